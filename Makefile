@@ -1,0 +1,57 @@
+# Velmora: make run | make test | make bench | make fuzz | make sanitize
+#
+# Every target installs the Debian packages it needs first (make deps), so a
+# fresh Debian 12 machine needs nothing else.
+
+BUILD        ?= build
+WERROR       ?= OFF
+FUZZ_SECONDS ?= 60
+JOBS         ?= 2
+
+PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
+
+.PHONY: deps build run test bench fuzz sanitize clean
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
+	done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:" $$missing; \
+	    $(SUDO) apt-get update && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	$(CMAKE_CONFIGURE) -B $(BUILD)
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	$(BUILD)/bin/velmora --stats $(BUILD)/samples/Sample.mp2
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+bench: deps
+	$(CMAKE_CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF
+	cmake --build build-bench -j$(JOBS)
+	build-bench/bin/velmora_bench
+
+sanitize: deps
+	$(CMAKE_CONFIGURE) -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF
+	cmake --build build-sanitize -j$(JOBS)
+	ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
+
+fuzz: deps
+	$(CMAKE_CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
+	    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+	cmake --build build-fuzz -j$(JOBS)
+	build-fuzz/bin/fuzz_map_reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    build-fuzz/fuzz-corpus build-fuzz/fuzz-seeds
+
+clean:
+	rm -rf build build-bench build-sanitize build-fuzz

@@ -1,0 +1,60 @@
+// Reading a map from a file in the page cache, against reading the same bytes
+// into one buffer.
+
+#include "RatioReporter.h"
+#include "SampleMap.h"
+
+#include "framework/Archive.h"
+#include "map/H2Map.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString MapFile(int size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QString("map%1.mp2").arg(size));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(MakeSampleMap(size, size, 1));
+    }
+    return path;
+}
+
+void ReadMapFile(benchmark::State& state)
+{
+    const QString path = MapFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        CArchive archive(&file);
+        CH2Map map;
+        map.Serialize(archive);
+        benchmark::DoNotOptimize(map.tiles.get());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+
+void ReadPlainBytes(benchmark::State& state)
+{
+    const QString path = MapFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(file.size())]);
+        file.read(buffer.get(), file.size());
+        benchmark::DoNotOptimize(buffer.get());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+
+BENCHMARK(ReadMapFile)->Arg(144)->Arg(2048)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadPlainBytes)->Arg(144)->Arg(2048)->Unit(benchmark::kMicrosecond);
+
+const RegisterPair kSmall("ReadMapFile/144", "ReadPlainBytes/144", "at most 1.25 (0.8 of the throughput)");
+const RegisterPair kLarge("ReadMapFile/2048", "ReadPlainBytes/2048", "at most 1.25 (0.8 of the throughput)");
+
+} // namespace

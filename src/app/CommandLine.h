@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    enum class Action {
+        Window,    // open the window, on `files` if one is given
+        Stats,     // print the statistics of each of `files`
+        Export,    // render the one map of `files` to `exportPath`
+        ExportDir, // render each of `files` into `exportDir`
+        Help,
+        Version,
+    };
+
+    Action action = Action::Window;
+    QStringList files;
+    bool json = false;
+    QString exportPath;
+    QString exportDir;
+    QString atlasPath; // empty: the atlas beside the executable
+    QString error;     // set when the arguments make no sense
+    QString helpText;
+};
+
+// Reads the arguments that follow the program's name. Switches begin with
+// "-", "--" or "/"; since "/" also begins every absolute path, an argument is
+// taken as a switch only when its name is one of the program's switches.
+CommandLine ParseCommandLine(const QStringList& arguments);

@@ -1,0 +1,117 @@
+#include "app/HeadlessCommands.h"
+
+#include "app/CommandLine.h"
+#include "app/HeadlessSession.h"
+#include "app/MapExport.h"
+#include "app/StatsReport.h"
+#include "render/TileAtlas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace {
+
+int UsageError(const CommandLine& commandLine, const QString& message, QTextStream& errors)
+{
+    errors << "velmora: " << message << '\n' << commandLine.helpText;
+    errors.flush();
+    return kExitUsage;
+}
+
+int PrintStatistics(const CommandLine& commandLine, QTextStream& out, QTextStream& errors)
+{
+    HeadlessSession session(errors);
+    QJsonArray maps;
+    bool allCounted = true;
+    for (const QString& file : commandLine.files) {
+        const CH2Map* map = session.OpenMap(file);
+        if (!map) {
+            allCounted = false;
+            continue;
+        }
+        const MapStatistics statistics = MapStatistics::Of(file, *map);
+        if (commandLine.json) {
+            maps.append(StatisticsJson(statistics));
+        } else {
+            if (&file != &commandLine.files.front())
+                out << '\n';
+            WriteStatisticsText(out, statistics);
+        }
+    }
+    if (commandLine.json)
+        out << QJsonDocument(QJsonObject{{"maps", maps}}).toJson(QJsonDocument::Indented);
+    return allCounted ? kExitOk : kExitFailed;
+}
+
+// The atlas for export: the picture given on the command line, or the one
+// beside the executable. A picture the user named must be readable.
+bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream& errors)
+{
+    if (!commandLine.atlasPath.isEmpty() && !QImageReader(commandLine.atlasPath).canRead()) {
+        errors << "velmora: " << commandLine.atlasPath << ": "
+               << QStringLiteral("не удалось прочитать картинку тайлов.") << Qt::endl;
+        return false;
+    }
+    QImage terrainImage;
+    atlas = BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath,
+                           terrainImage);
+    return true;
+}
+
+QString ExportPathFor(const CommandLine& commandLine, const QString& file)
+{
+    if (commandLine.action == CommandLine::Action::Export)
+        return commandLine.exportPath;
+    return QDir(commandLine.exportDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".png"));
+}
+
+int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
+{
+    QImage atlas;
+    if (!LoadExportAtlas(commandLine, atlas, errors))
+        return kExitUsage;
+    if (commandLine.action == CommandLine::Action::ExportDir && !QFileInfo(commandLine.exportDir).isDir()) {
+        errors << "velmora: " << commandLine.exportDir << ": " << QStringLiteral("такой папки нет.") << Qt::endl;
+        return kExitUsage;
+    }
+    HeadlessSession session(errors);
+    bool allExported = true;
+    for (const QString& file : commandLine.files) {
+        const CH2Map* map = session.OpenMap(file);
+        const QString target = ExportPathFor(commandLine, file);
+        const QString failure = map ? ExportMapPicture(*map, atlas, target) : QString();
+        if (!failure.isEmpty())
+            errors << "velmora: " << target << ": " << failure << Qt::endl;
+        allExported = allExported && map && failure.isEmpty();
+    }
+    return allExported ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& errors)
+{
+    if (!commandLine.error.isEmpty())
+        return UsageError(commandLine, commandLine.error, errors);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        out << commandLine.helpText;
+        return kExitOk;
+    case CommandLine::Action::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return kExitOk;
+    case CommandLine::Action::Stats:
+        return PrintStatistics(commandLine, out, errors);
+    case CommandLine::Action::Export:
+    case CommandLine::Action::ExportDir:
+        return ExportPictures(commandLine, errors);
+    case CommandLine::Action::Window:
+        break;
+    }
+    return UsageError(commandLine, QStringLiteral("окно пока не открывается: укажите --stats или --export."), errors);
+}

@@ -1,0 +1,39 @@
+#include "app/HeadlessSession.h"
+
+#include "map/VelmoraDoc.h"
+
+#include <QTextStream>
+
+namespace {
+
+QString NoMapMessage() { return QStringLiteral("В файле нет карты."); }
+
+} // namespace
+
+HeadlessSession::HeadlessSession(QTextStream& errors)
+    : errors_(errors), document_(new CVelmoraDoc), template_(std::unique_ptr<CDocument>(document_), *this)
+{
+    template_.SetView(this);
+}
+
+const CH2Map* HeadlessSession::OpenMap(const QString& path)
+{
+    if (!template_.OpenDocumentFile(path))
+        return nullptr;
+    if (!document_->readyToDraw) {
+        ReportFailure(path, NoMapMessage());
+        return nullptr;
+    }
+    return document_->map.get();
+}
+
+void HeadlessSession::ReportFailure(const QString& path, const QString& message)
+{
+    errors_ << "velmora: " << path << ": " << message << Qt::endl;
+}
+
+void HeadlessSession::OnInitialUpdate()
+{
+    document_->readyToDraw = document_->newMapPending;
+    document_->newMapPending = false;
+}

@@ -1,0 +1,64 @@
+#include "app/StatsReport.h"
+
+#include "map/H2Map.h"
+#include "stats/TerrainLabels.h"
+
+#include <QTextStream>
+
+#include <numeric>
+
+namespace {
+
+QString UnclassifiedLabel() { return QStringLiteral("Вне видов ландшафта:"); }
+QString SizeLabel() { return QStringLiteral("Размер:"); }
+
+constexpr int kLabelWidth = 22;
+
+void WriteLine(QTextStream& out, const QString& label, const QString& value)
+{
+    out << label.leftJustified(kLabelWidth) << value << '\n';
+}
+
+} // namespace
+
+MapStatistics MapStatistics::Of(const QString& file, const CH2Map& map)
+{
+    MapStatistics statistics{file, map.width, map.height, {}};
+    CountTerrain(statistics.census, map);
+    return statistics;
+}
+
+std::int64_t MapStatistics::Unclassified() const
+{
+    return Total() - std::accumulate(census.counts.begin(), census.counts.end(), std::int64_t{0});
+}
+
+void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
+{
+    out << statistics.file << '\n';
+    WriteLine(out, SizeLabel(), QStringLiteral("%1 x %2").arg(statistics.width).arg(statistics.height));
+    for (int k = 0; k < kTerrainKindCount; ++k) {
+        const auto kind = static_cast<TerrainKind>(k);
+        WriteLine(out, TerrainKindLabel(kind), QString::number(statistics.census[kind]));
+    }
+    WriteLine(out, TotalTilesLabel(), QString::number(statistics.Total()));
+    WriteLine(out, UnclassifiedLabel(), QString::number(statistics.Unclassified()));
+}
+
+QJsonObject StatisticsJson(const MapStatistics& statistics)
+{
+    QJsonObject kinds;
+    for (int k = 0; k < kTerrainKindCount; ++k) {
+        const auto kind = static_cast<TerrainKind>(k);
+        kinds.insert(QLatin1StringView(TerrainKindName(kind).data(), TerrainKindName(kind).size()),
+                     statistics.census[kind]);
+    }
+    return QJsonObject{
+        {"file", statistics.file},
+        {"width", statistics.width},
+        {"height", statistics.height},
+        {"kinds", kinds},
+        {"total", static_cast<qint64>(statistics.Total())},
+        {"unclassified", static_cast<qint64>(statistics.Unclassified())},
+    };
+}

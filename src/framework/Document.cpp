@@ -1,0 +1,64 @@
+#include "framework/Document.h"
+
+#include "framework/Archive.h"
+#include "framework/Exceptions.h"
+#include "framework/FailureReporter.h"
+#include "framework/FrameworkStrings.h"
+#include "framework/ReadOnlyFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+CDocument::CDocument() : title_(FrameworkStrings::Untitled()) {}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    pathName_.clear();
+    title_ = FrameworkStrings::Untitled();
+    modified_ = false;
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter)
+{
+    QFile file;
+    try {
+        OpenRegularFileForReading(file, path);
+    } catch (const CFileException& e) {
+        reporter.ReportFailure(path, e.reason());
+        return false;
+    }
+
+    DeleteContents();
+    SetModifiedFlag(true);
+    QString failure;
+    try {
+        CArchive ar(&file);
+        if (file.size() != 0)
+            Serialize(ar);
+    } catch (const CArchiveException&) {
+        failure = FrameworkStrings::BadFileFormat();
+    } catch (const CFileException& e) {
+        failure = e.reason();
+    } catch (const std::exception&) { // out of memory, a broken precondition
+        failure = FrameworkStrings::OpenFailed();
+    }
+    file.close();
+
+    if (!failure.isNull()) {
+        DeleteContents();
+        reporter.ReportFailure(path, failure);
+        return false;
+    }
+    SetModifiedFlag(false);
+    SetPathName(path);
+    return true;
+}
+
+void CDocument::SetPathName(const QString& path)
+{
+    const QFileInfo info(path);
+    pathName_ = info.absoluteFilePath();
+    title_ = info.fileName();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class CArchive;
+class FailureReporter;
+
+// The base of a document that is read from a file: its path and title, its
+// modified mark, and the reading of a file into it with every failure turned
+// into one message for the user.
+class CDocument {
+public:
+    CDocument();
+    virtual ~CDocument() = default;
+
+    // Empties the document: DeleteContents, no path, not modified.
+    virtual bool OnNewDocument();
+
+    // Reads the file at `path` through Serialize. A file that cannot be opened
+    // leaves the document as it was. Otherwise the contents are deleted and
+    // the document stays marked modified until the read succeeds; a failed
+    // read deletes the contents again. Every failure is reported to
+    // `reporter`; the result says whether the read succeeded.
+    bool OnOpenDocument(const QString& path, FailureReporter& reporter);
+
+    virtual void DeleteContents() {}
+    virtual void Serialize(CArchive& ar) = 0;
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified) { modified_ = modified; }
+
+    // The absolute path of the file read last, empty for a new document.
+    const QString& GetPathName() const { return pathName_; }
+    void SetPathName(const QString& path);
+    // The file name of the path, or the untitled name for a new document.
+    const QString& GetTitle() const { return title_; }
+
+private:
+    QString pathName_;
+    QString title_;
+    bool modified_ = false;
+};

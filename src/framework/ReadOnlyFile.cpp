@@ -1,0 +1,53 @@
+#include "framework/ReadOnlyFile.h"
+
+#include "framework/Exceptions.h"
+#include "framework/FrameworkStrings.h"
+
+#include <QFile>
+#include <QString>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QFileInfo>
+#endif
+
+#ifdef Q_OS_UNIX
+
+void OpenRegularFileForReading(QFile& file, const QString& path)
+{
+    // Non-blocking, so that opening a FIFO without a writer returns at once;
+    // the type is then checked on the open descriptor, leaving no window for
+    // the path to change in between.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw CFileException(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw CFileException(FrameworkStrings::NotARegularFile());
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw CFileException(file.errorString());
+    }
+}
+
+#else
+
+void OpenRegularFileForReading(QFile& file, const QString& path)
+{
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        throw CFileException(FrameworkStrings::NotARegularFile());
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CFileException(file.errorString());
+}
+
+#endif

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+class CDocument;
+class DocumentView;
+class FailureReporter;
+class QString;
+
+// The one document of a single-document program, and the ways of replacing
+// its contents: reading a file or starting anew. After either succeeds the
+// view lays the document out.
+class CSingleDocTemplate {
+public:
+    CSingleDocTemplate(std::unique_ptr<CDocument> document, FailureReporter& reporter);
+    ~CSingleDocTemplate();
+
+    CDocument& Document() const { return *document_; }
+    void SetView(DocumentView* view) { view_ = view; }
+
+    // Reads the file at `path` into the document, unless it is the file already
+    // open, which is not read again. A read that fails after the old contents
+    // were given up leaves a new, untitled document. Returns whether the
+    // document now holds the file.
+    bool OpenDocumentFile(const QString& path);
+
+    // Empties the document.
+    bool NewDocument();
+
+private:
+    bool IsOpen(const QString& path) const;
+    void UpdateView();
+
+    std::unique_ptr<CDocument> document_;
+    FailureReporter& reporter_;
+    DocumentView* view_ = nullptr;
+};

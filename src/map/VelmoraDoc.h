@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/Document.h"
+#include "map/H2Map.h"
+
+#include <QImage>
+
+#include <memory>
+
+// The document: the map of the last file read and the two flags through
+// which a newly read map is handed to the view.
+//
+// newMapPending is up while `map` holds a grid that the view has not laid out
+// yet; readyToDraw is up while `map` holds a grid that the view has laid out,
+// and only then may the map be drawn or counted.
+class CVelmoraDoc : public CDocument {
+public:
+    ~CVelmoraDoc() override;
+
+    // Reads a map file into a new map, giving up the old one first. Nothing is
+    // written to a storing archive: the program never writes map files.
+    // (A new, empty document keeps the map in memory until the next read;
+    // the lowered flags keep it from being drawn.)
+    void Serialize(CArchive& ar) override;
+
+    // The picture the view decodes while it builds the tile atlas.
+    QImage terrainImage;
+    std::unique_ptr<CH2Map> map;
+    bool newMapPending = false;
+    bool readyToDraw = false;
+
+private:
+    void ReleaseMap();
+};

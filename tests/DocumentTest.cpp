@@ -1,0 +1,163 @@
+#include "MapFixtures.h"
+#include "TestFiles.h"
+
+#include "framework/DocumentView.h"
+#include "framework/FailureReporter.h"
+#include "framework/SingleDocTemplate.h"
+#include "map/VelmoraDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The document machinery as the window drives it, with the failures and the
+// view's updates recorded.
+class DocumentMachinery : public ::testing::Test, public FailureReporter, public DocumentView {
+protected:
+    DocumentMachinery() : doc(new CVelmoraDoc), docTemplate(std::unique_ptr<CDocument>(doc), *this)
+    {
+        docTemplate.SetView(this);
+    }
+
+    void ReportFailure(const QString& path, const QString& message) override
+    {
+        failures.append(QFileInfo(path).fileName() + ": " + message);
+    }
+
+    // Hands a new map over the way the view does.
+    void OnInitialUpdate() override
+    {
+        ++updates;
+        pendingAtUpdate = doc->newMapPending;
+        doc->readyToDraw = doc->newMapPending;
+        doc->newMapPending = false;
+    }
+
+    bool Open(const QString& name, const QByteArray& bytes) { return docTemplate.OpenDocumentFile(files.Write(name, bytes)); }
+
+    void ExpectNothingToDraw() const
+    {
+        EXPECT_FALSE(doc->readyToDraw);
+        EXPECT_FALSE(doc->newMapPending);
+    }
+
+    TestFiles files;
+    CVelmoraDoc* doc;
+    CSingleDocTemplate docTemplate;
+    QStringList failures;
+    int updates = 0;
+    bool pendingAtUpdate = false;
+};
+
+const QByteArray kMap = EncodeMapFile(2, 2, std::vector<MapTile>(4, MakeTile(40)));
+
+TEST_F(DocumentMachinery, AcceptedMapIsHandedToTheView)
+{
+    ASSERT_TRUE(Open("First.mp2", kMap));
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(pendingAtUpdate);
+    EXPECT_TRUE(doc->readyToDraw);
+    EXPECT_EQ(doc->map->width, 2);
+    EXPECT_EQ(doc->GetTitle(), "First.mp2");
+    EXPECT_EQ(doc->GetPathName(), files.Path("First.mp2"));
+    EXPECT_FALSE(doc->IsModified());
+
+    ASSERT_TRUE(Open("Second.mx2", EncodeMapFile(3, 1, std::vector<MapTile>(3, MakeTile(1)))));
+    EXPECT_EQ(doc->map->width, 3);
+    EXPECT_TRUE(doc->readyToDraw);
+    EXPECT_EQ(doc->GetTitle(), "Second.mx2");
+}
+
+TEST_F(DocumentMachinery, OtherMagicOpensWithNothingToDraw)
+{
+    ASSERT_TRUE(Open("First.mp2", kMap));
+    QByteArray other = kMap;
+    other[0] = 'X';
+    ASSERT_TRUE(Open("Other.mp2", other));
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(updates, 2);
+    EXPECT_FALSE(doc->map->tiles);
+    EXPECT_EQ(doc->GetTitle(), "Other.mp2");
+    ExpectNothingToDraw();
+}
+
+TEST_F(DocumentMachinery, EmptyFileKeepsTheOldMapInMemoryButNotOnScreen)
+{
+    ASSERT_TRUE(Open("First.mp2", kMap));
+    const CH2Map* first = doc->map.get();
+    ASSERT_TRUE(Open("Empty.mp2", {}));
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(doc->map.get(), first);
+    EXPECT_EQ(doc->GetTitle(), "Empty.mp2");
+    ExpectNothingToDraw();
+}
+
+TEST_F(DocumentMachinery, FailedReadResetsToAnUntitledDocument)
+{
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {kMap.left(300), "Непредусмотренный формат файла."},
+        {kMap.left(CH2Map::kHeaderSize + 10), "Непредусмотренный формат файла."},
+        {EncodeMapFile(-1, 5, {}), "Непредусмотренный формат файла."},
+        {EncodeMapFile(20000, 20000, {}), "Не удалось открыть документ."},
+    };
+    for (const auto& [bytes, message] : cases) {
+        ASSERT_TRUE(Open("Good.mp2", kMap));
+        const int updatesBefore = updates;
+        failures.clear();
+        EXPECT_FALSE(Open("Broken.mp2", bytes));
+        EXPECT_EQ(failures, QStringList{"Broken.mp2: " + message});
+        EXPECT_EQ(updates, updatesBefore) << "the view lays nothing out after a failed read";
+        EXPECT_EQ(doc->GetTitle(), "Без названия");
+        EXPECT_TRUE(doc->GetPathName().isEmpty());
+        EXPECT_FALSE(doc->IsModified());
+        ExpectNothingToDraw();
+    }
+}
+
+TEST_F(DocumentMachinery, FileThatCannotBeOpenedLeavesTheDocumentAsItWas)
+{
+    ASSERT_TRUE(Open("Good.mp2", kMap));
+    const CH2Map* map = doc->map.get();
+    const QString fifo = files.Path("Pipe.mp2");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    for (const QString& path : {files.Path("Missing.mp2"), files.Path(""), fifo}) {
+        failures.clear();
+        EXPECT_FALSE(docTemplate.OpenDocumentFile(path)) << path.toStdString();
+        EXPECT_EQ(failures.size(), 1);
+        EXPECT_EQ(doc->map.get(), map);
+        EXPECT_EQ(doc->GetTitle(), "Good.mp2");
+        EXPECT_TRUE(doc->readyToDraw);
+    }
+    EXPECT_TRUE(failures.last().endsWith("Это не обычный файл.")) << failures.last().toStdString();
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(DocumentMachinery, TheFileAlreadyOpenIsNotReadAgain)
+{
+    ASSERT_TRUE(Open("Same.mp2", kMap));
+    const CH2Map* map = doc->map.get();
+    files.Write("Same.mp2", {}); // would leave nothing to draw if it were read
+    EXPECT_TRUE(docTemplate.OpenDocumentFile(files.Path("./Same.mp2")));
+    EXPECT_EQ(doc->map.get(), map);
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(doc->readyToDraw);
+}
+
+TEST_F(DocumentMachinery, NewDocumentKeepsTheMapInMemoryButNotOnScreen)
+{
+    ASSERT_TRUE(Open("Good.mp2", kMap));
+    const CH2Map* map = doc->map.get();
+    EXPECT_TRUE(docTemplate.NewDocument());
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(doc->map.get(), map);
+    EXPECT_EQ(doc->GetTitle(), "Без названия");
+    ExpectNothingToDraw();
+    ASSERT_TRUE(Open("Other.mp2", kMap));
+    EXPECT_TRUE(doc->readyToDraw);
+}
+
+} // namespace
