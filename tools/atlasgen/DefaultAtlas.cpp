@@ -442,10 +442,10 @@ void PaintWater(const TileContext& context, TileLayers& layers)
     PaintGround(layers, [&](const Spot& spot) {
         const double depth = context.Patches(spot, 1, 16, 3);
         const double chop = context.Texture(spot, 2, 4, 2);
-        return Ground{Mottle(Mix(kDeep, kShallow, depth), chop, 0.3), 0.5 * chop};
+        return Ground{Mottle(Mix(kDeep, kShallow, depth), chop, 0.4), 0.3 * chop};
     });
-    for (Feature& wave : Strew(context, 1, 12, 2.0))
-        RaiseCrest(layers, wave.at, wave.Size(3.0, 6.0), 0.5, kCrest, 0.4);
+    for (Feature& wave : Strew(context, 1, 16, 1.0))
+        RaiseCrest(layers, wave.at, wave.Size(2.0, 5.5), 0.5, kCrest, 0.4);
     for (const Feature& glint : Strew(context, 2, 3, kAnyRoom))
         AddGlow(layers, glint.at, 1.0, kGlint);
 }
@@ -561,7 +561,8 @@ void PaintLava(const TileContext& context, TileLayers& layers)
         const double rock = context.Patches(spot, 1, 8, 3);
         const double rough = context.Texture(spot, 5, 4, 2);
         const double mainCrack = context.Crack(spot, 2, 16, 2.2);
-        const double fineCrack = context.Crack(spot, 3, 8, 1.0);
+        // Fine cracks cross the border so often that they would stitch it.
+        const double fineCrack = context.Crack(spot, 3, 8, 1.0) * spot.fineFreedom;
         const double flare = context.Texture(spot, 4, 8, 1);
         const double heat = std::max(mainCrack * (0.75 + 0.25 * flare), 0.6 * fineCrack * flare);
         const Rgb crust = Mottle(Mix(kRockDark, kRockLight, rock), rough, 0.6);

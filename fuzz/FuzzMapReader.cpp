@@ -1,0 +1,45 @@
+// Reads arbitrary bytes as a map file and, when a grid results, counts and
+// draws part of it.
+
+#include "framework/Archive.h"
+#include "map/AtlasGeometry.h"
+#include "map/H2Map.h"
+#include "stats/TerrainCensus.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
+#include <exception>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive archive(&buffer);
+    CH2Map map;
+    try {
+        map.Serialize(archive);
+    } catch (const std::exception&) {
+        return 0; // refused, as a broken file must be
+    }
+    if (!map.tiles)
+        return 0;
+
+    TerrainCensus census;
+    CountTerrain(census, map);
+
+    static const QImage atlas = [] {
+        QImage image(kAtlasWidth, kAtlasHeight, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return image;
+    }();
+    const int columns = std::min(map.width, 8);
+    const int rows = std::min(map.height, 8);
+    if (columns > 0 && rows > 0) {
+        QImage target(columns * kTileSize, rows * kTileSize, QImage::Format_RGB32);
+        map.DrawTiles(target, atlas, 0, 0, columns - 1, rows - 1);
+    }
+    return 0;
+}
