@@ -1,29 +1,14 @@
 #include "MapFixtures.h"
+#include "ProcessRun.h"
 #include "TestFiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProcessResult {
-    int status;
-    QString out;
-    QString errors;
-};
-
-ProcessResult Velmora(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(VELMORA_EXECUTABLE, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CommandLine : public ::testing::Test {
 protected:
@@ -36,7 +21,7 @@ protected:
 
 TEST_F(CommandLine, StatsPrintTheCountsInTheDialogsWords)
 {
-    const ProcessResult run = Velmora({"--stats", mixed});
+    const ProcessResult run = RunVelmora({"--stats", mixed});
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     const QStringList lines = run.out.split('\n');
     ASSERT_GE(lines.size(), 13);
@@ -51,7 +36,7 @@ TEST_F(CommandLine, StatsPrintTheCountsInTheDialogsWords)
 
 TEST_F(CommandLine, JsonKeysKindsByName)
 {
-    const ProcessResult run = Velmora({"/stats", "-json", mixed, VELMORA_SAMPLE_MAP});
+    const ProcessResult run = RunVelmora({"/stats", "-json", mixed, VELMORA_SAMPLE_MAP});
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     const QJsonArray maps = QJsonDocument::fromJson(run.out.toUtf8())["maps"].toArray();
     ASSERT_EQ(maps.size(), 2);
@@ -84,11 +69,11 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         {{"--version"}, 0, {}},
     };
     for (const auto& c : cases) {
-        const ProcessResult run = Velmora(c.arguments);
+        const ProcessResult run = RunVelmora(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.errors.contains(c.error)) << run.errors.toStdString();
     }
-    EXPECT_EQ(Velmora({"--version"}).out, "Velmora 0.1\n");
+    EXPECT_EQ(RunVelmora({"--version"}).out, "Velmora 0.1\n");
 }
 
 } // namespace
