@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= 2
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-            libx11-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+            libx11-dev qt6-translations-l10n xvfb xauth libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
@@ -31,7 +31,12 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	$(BUILD)/bin/velmora --stats $(BUILD)/samples/Sample.mp2
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    $(BUILD)/bin/velmora $(BUILD)/samples/Sample.mp2; \
+	else \
+	    echo "No display to open the window on; the sample map's statistics instead:"; \
+	    $(BUILD)/bin/velmora --stats $(BUILD)/samples/Sample.mp2; \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

@@ -113,5 +113,6 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
     case CommandLine::Action::Window:
         break;
     }
-    return UsageError(commandLine, QStringLiteral("окно пока не открывается: укажите --stats или --export."), errors);
+    Q_UNREACHABLE(); // the window is no headless command
+    return kExitUsage;
 }

@@ -1,6 +1,7 @@
 #include "framework/Document.h"
 
 #include "framework/Archive.h"
+#include "framework/BusyIndicator.h"
 #include "framework/Exceptions.h"
 #include "framework/FailureReporter.h"
 #include "framework/FrameworkStrings.h"
@@ -20,7 +21,7 @@ bool CDocument::OnNewDocument()
     return true;
 }
 
-bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter)
+bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter, BusyIndicator* busy)
 {
     QFile file;
     try {
@@ -33,6 +34,8 @@ bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter)
     DeleteContents();
     SetModifiedFlag(true);
     QString failure;
+    if (busy)
+        busy->BeginWait();
     try {
         CArchive ar(&file);
         if (file.size() != 0)
@@ -45,6 +48,8 @@ bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter)
         failure = FrameworkStrings::OpenFailed();
     }
     file.close();
+    if (busy)
+        busy->EndWait();
 
     if (!failure.isNull()) {
         DeleteContents();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class BusyIndicator;
 class CArchive;
 class FailureReporter;
 
@@ -20,8 +21,9 @@ public:
     // leaves the document as it was. Otherwise the contents are deleted and
     // the document stays marked modified until the read succeeds; a failed
     // read deletes the contents again. Every failure is reported to
-    // `reporter`; the result says whether the read succeeded.
-    bool OnOpenDocument(const QString& path, FailureReporter& reporter);
+    // `reporter`, after `busy` (if any) has shown the wait for the read;
+    // the result says whether the read succeeded.
+    bool OnOpenDocument(const QString& path, FailureReporter& reporter, BusyIndicator* busy = nullptr);
 
     virtual void DeleteContents() {}
     virtual void Serialize(CArchive& ar) = 0;

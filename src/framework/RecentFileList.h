@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// The files the program opened last, newest first, as the File menu offers
+// them again and as they are kept between runs.
+class RecentFileList : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultCapacity = 9;
+    static constexpr int kDefaultMenuPathLength = 30;
+
+    // A negative capacity holds nothing, like a capacity of 0.
+    explicit RecentFileList(int capacity = kDefaultCapacity, QObject* parent = nullptr);
+
+    // Puts the file at the top, as an absolute path. A file already listed,
+    // under this path or another that resolves to the same file, moves up
+    // instead of appearing twice. Past the capacity the oldest entry falls
+    // off. An empty path is ignored.
+    void Add(const QString& path);
+
+    // Drops the entry at `index`; an index outside the list is ignored.
+    void Remove(int index);
+
+    const QStringList& Entries() const { return entries_; }
+    int Capacity() const { return capacity_; }
+
+    // Replaces the entries with those kept in `settings`. Values that are
+    // empty, not text or not absolute paths are skipped, as are repeats and
+    // whatever lies beyond the capacity.
+    void Load(QSettings& settings);
+
+    // Keeps exactly the current entries in `settings`, dropping values left
+    // over from a longer list.
+    void Save(QSettings& settings) const;
+
+    // The File menu's text for the entry at `index`: its mnemonic digit and
+    // the path, shortened in the middle to `maxLength` characters. The file
+    // name is always shown whole, alone if it does not fit with its folders.
+    static QString MenuText(int index, const QString& path, int maxLength = kDefaultMenuPathLength);
+
+signals:
+    void changed();
+
+private:
+    QStringList entries_;
+    int capacity_;
+};

@@ -16,7 +16,7 @@ bool CSingleDocTemplate::OpenDocumentFile(const QString& path)
 {
     if (IsOpen(path))
         return true;
-    if (!document_->OnOpenDocument(path, reporter_)) {
+    if (!document_->OnOpenDocument(path, reporter_, busy_)) {
         // The mark is still up only when the old contents were already gone.
         if (document_->IsModified())
             document_->OnNewDocument();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class BusyIndicator;
 class CDocument;
 class DocumentView;
 class FailureReporter;
@@ -17,6 +18,7 @@ public:
 
     CDocument& Document() const { return *document_; }
     void SetView(DocumentView* view) { view_ = view; }
+    void SetBusyIndicator(BusyIndicator* busy) { busy_ = busy; }
 
     // Reads the file at `path` into the document, unless it is the file already
     // open, which is not read again. A read that fails after the old contents
@@ -34,4 +36,5 @@ private:
     std::unique_ptr<CDocument> document_;
     FailureReporter& reporter_;
     DocumentView* view_ = nullptr;
+    BusyIndicator* busy_ = nullptr;
 };

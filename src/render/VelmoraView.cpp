@@ -1,0 +1,203 @@
+#include "render/VelmoraView.h"
+
+#include "map/AtlasGeometry.h"
+#include "map/VelmoraDoc.h"
+#include "render/PaintPlan.h"
+#include "render/TileAtlas.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// A click beside a scroll bar's thumb moves this far, however large the window.
+constexpr int kPageStep = 800;
+constexpr QRgb kOutsideMap = qRgb(100, 100, 100);
+
+void FillStrip(QPainter& painter, const QRect& strip)
+{
+    if (!strip.isEmpty())
+        painter.fillRect(strip, QColor(kOutsideMap));
+}
+
+} // namespace
+
+CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), document(doc)
+{
+    // The map covers its part of the viewport in full, so Qt must not clear
+    // it first; the paint event fills the rest itself.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setPageStep(kPageStep);
+        bar->setSingleStep(kTileSize);
+    }
+}
+
+void CVelmoraView::OnInitialUpdate()
+{
+    viewport()->update();
+    if (!document.newMapPending) {
+        LayOut(QSize(0, 0));
+        document.readyToDraw = false;
+        return;
+    }
+    document.newMapPending = false;
+    LayOut(QSize(MapPixelExtent(document.map->width), MapPixelExtent(document.map->height)));
+    ScrollTo(QPoint(0, 0));
+    if (atlas.isNull())
+        atlas = BuildTileAtlas(DefaultTerrainPath(), document.terrainImage);
+    document.readyToDraw = true;
+}
+
+void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
+{
+    if (!document.readyToDraw)
+        return;
+    const std::optional<PaintPlan> plan = PlanPaint(clipBox, document.map->width, document.map->height);
+    if (!plan)
+        return;
+    paintBitmap = QImage(plan->imageSize, QImage::Format_RGB32);
+    if (!paintBitmap.isNull()) {
+        document.map->DrawTiles(paintBitmap, atlas, plan->c0, plan->r0, plan->c1, plan->r1);
+        // The tiles are opaque: a plain copy, with no blending to work out.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(plan->destination, paintBitmap, plan->source);
+    }
+    paintBitmap = QImage();
+}
+
+void CVelmoraView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    FillOutsideMap(painter);
+    const QPoint scroll = ScrollPosition();
+    painter.translate(-scroll);
+    OnDraw(painter, event->rect().translated(scroll));
+}
+
+void CVelmoraView::resizeEvent(QResizeEvent*)
+{
+    UpdateScrollBars();
+}
+
+void CVelmoraView::scrollContentsBy(int dx, int dy)
+{
+    // What is already drawn moves along; only what comes into view is painted.
+    viewport()->scroll(dx, dy);
+}
+
+void CVelmoraView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+        TriggerOnBothScrollBars(QAbstractSlider::SliderToMinimum);
+        break;
+    case Qt::Key_End:
+        TriggerOnBothScrollBars(QAbstractSlider::SliderToMaximum);
+        break;
+    default:
+        // The arrows move by a tile, Page Up and Page Down by a page.
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CVelmoraView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::MiddleButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    pan = PanStart{event->position().toPoint(), ScrollPosition()};
+    viewport()->setCursor(Qt::ClosedHandCursor);
+}
+
+void CVelmoraView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pan) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    // A release that went to another window must not leave the view panning.
+    if (!(event->buttons() & Qt::MiddleButton)) {
+        EndPan();
+        return;
+    }
+    ScrollTo(pan->scroll - (event->position().toPoint() - pan->mouse));
+}
+
+void CVelmoraView::mouseReleaseEvent(QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::MiddleButton:
+        EndPan();
+        break;
+    case Qt::RightButton:
+        emit contextMenuRequested(viewport()->mapToGlobal(event->position().toPoint()));
+        break;
+    default:
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        break;
+    }
+}
+
+void CVelmoraView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's menu waits for the right button's release, on every
+    // platform, and no other widget may open one of its own meanwhile.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        emit contextMenuRequested(event->globalPos());
+    event->accept();
+}
+
+void CVelmoraView::LayOut(QSize contentSize)
+{
+    content = contentSize;
+    UpdateScrollBars();
+}
+
+void CVelmoraView::UpdateScrollBars()
+{
+    const QSize room = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, content.width() - room.width()));
+    verticalScrollBar()->setRange(0, std::max(0, content.height() - room.height()));
+}
+
+void CVelmoraView::FillOutsideMap(QPainter& painter) const
+{
+    // A map still laid out after its read failed is not drawn: grey all over.
+    const QSize map = document.readyToDraw ? content : QSize(0, 0);
+    const QSize room = viewport()->size();
+    FillStrip(painter, QRect(map.width(), 0, room.width() - map.width(), room.height()));
+    FillStrip(painter, QRect(0, map.height(), map.width(), room.height() - map.height()));
+}
+
+QPoint CVelmoraView::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CVelmoraView::ScrollTo(QPoint position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+void CVelmoraView::TriggerOnBothScrollBars(QAbstractSlider::SliderAction action)
+{
+    horizontalScrollBar()->triggerAction(action);
+    verticalScrollBar()->triggerAction(action);
+}
+
+void CVelmoraView::EndPan()
+{
+    pan.reset();
+    viewport()->unsetCursor();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/DocumentView.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QImage>
+
+#include <optional>
+
+class CVelmoraDoc;
+
+// The window's view of the document: the map at full size, one 32 x 32 tile
+// image per tile, scrolled by the scroll bars, the keyboard, the wheel and by
+// dragging with the middle button. Where the map does not reach, the view is
+// grey.
+class CVelmoraView : public QAbstractScrollArea, public DocumentView {
+    Q_OBJECT
+
+public:
+    explicit CVelmoraView(CVelmoraDoc& doc, QWidget* parent = nullptr);
+
+    // Lays out the document's new map, if it has one, at the top-left, and
+    // takes it off the screen otherwise.
+    void OnInitialUpdate() override;
+
+    // Draws the map's part of `clipBox`, a rectangle in the scroll area's
+    // coordinates, with `painter` set up for those coordinates.
+    void OnDraw(QPainter& painter, const QRect& clipBox);
+
+    // The tile images, built from the default picture with the first map.
+    const QImage& Atlas() const { return atlas; }
+
+signals:
+    // On a right-button release or the context-menu key; `globalPos` is the
+    // point on the screen where the menu should open.
+    void contextMenuRequested(const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Where a middle-button drag began: the mouse on the viewport, and the
+    // scroll position then.
+    struct PanStart {
+        QPoint mouse;
+        QPoint scroll;
+    };
+
+    void LayOut(QSize contentSize);
+    void UpdateScrollBars();
+    void FillOutsideMap(QPainter& painter) const;
+    QPoint ScrollPosition() const;
+    void ScrollTo(QPoint position);
+    void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
+    void EndPan();
+
+    CVelmoraDoc& document;
+    QImage atlas;
+    // The surface one paint draws its tiles on; null outside a paint.
+    QImage paintBitmap;
+    // The map's size in pixels as laid out; empty when no map is.
+    QSize content{0, 0};
+    std::optional<PanStart> pan;
+};

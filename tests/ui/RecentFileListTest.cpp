@@ -1,0 +1,240 @@
+#include "TestFiles.h"
+
+#include "framework/RecentFileList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kGroup = QStringLiteral("Recent File List");
+
+// Paths that need not exist: a missing file is known by its absolute path.
+QString MapPath(const QString& name)
+{
+    return QStringLiteral("/maps/") + name;
+}
+
+TEST(RecentFileList, NewestFirstAndAnAddedFileAlreadyListedMovesToTheTop)
+{
+    RecentFileList list;
+    for (const char* name : {"A.mp2", "B.mp2", "C.mp2"})
+        list.Add(MapPath(name));
+    EXPECT_EQ(list.Entries(), QStringList({MapPath("C.mp2"), MapPath("B.mp2"), MapPath("A.mp2")}));
+
+    list.Add(MapPath("A.mp2"));
+    EXPECT_EQ(list.Entries(), QStringList({MapPath("A.mp2"), MapPath("C.mp2"), MapPath("B.mp2")}));
+}
+
+TEST(RecentFileList, TenAddsKeepTheLastNine)
+{
+    RecentFileList list;
+    QStringList newestFirst;
+    for (int number = 0; number < 10; ++number) {
+        const QString path = MapPath(QStringLiteral("Map%1.mp2").arg(number));
+        list.Add(path);
+        newestFirst.prepend(path);
+    }
+    newestFirst.removeLast();
+    EXPECT_EQ(list.Entries(), newestFirst);
+}
+
+TEST(RecentFileList, AddKeepsAbsolutePathsAndIgnoresAnEmptyOne)
+{
+    RecentFileList list;
+    list.Add(QStringLiteral("Relative.mp2"));
+    list.Add(QString());
+    EXPECT_EQ(list.Entries(), QStringList{QDir::current().absoluteFilePath("Relative.mp2")});
+}
+
+TEST(RecentFileList, TheSameFileUnderAnotherPathIsListedOnceUnderTheNewestPath)
+{
+    TestFiles files;
+    const QString map = files.Write("Map.mp2", "map");
+    ASSERT_TRUE(QDir(files.Path(QString())).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(map, files.Path("Link.mp2")));
+
+    RecentFileList list;
+    list.Add(map);
+    list.Add(files.Path("sub/../Map.mp2"));
+    EXPECT_EQ(list.Entries(), QStringList{map});
+
+    list.Add(files.Path("Link.mp2"));
+    EXPECT_EQ(list.Entries(), QStringList{files.Path("Link.mp2")});
+}
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_DARWIN)
+TEST(RecentFileList, PathsDifferingInCaseAreDifferentFiles)
+{
+    RecentFileList list;
+    list.Add(MapPath("Dragon.mp2"));
+    list.Add(MapPath("DRAGON.mp2"));
+    EXPECT_EQ(list.Entries(), QStringList({MapPath("DRAGON.mp2"), MapPath("Dragon.mp2")}));
+}
+#endif
+
+TEST(RecentFileList, RemoveDropsOneEntryAndIgnoresAnIndexOutsideTheList)
+{
+    RecentFileList list;
+    for (const char* name : {"A.mp2", "B.mp2", "C.mp2"})
+        list.Add(MapPath(name));
+    QSignalSpy changes(&list, &RecentFileList::changed);
+
+    list.Remove(1);
+    EXPECT_EQ(list.Entries(), QStringList({MapPath("C.mp2"), MapPath("A.mp2")}));
+    list.Remove(-1);
+    list.Remove(2);
+    EXPECT_EQ(list.Entries(), QStringList({MapPath("C.mp2"), MapPath("A.mp2")}));
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(RecentFileList, ChangedOnlyWhenTheEntriesChange)
+{
+    RecentFileList list;
+    QSignalSpy changes(&list, &RecentFileList::changed);
+    list.Add(MapPath("A.mp2"));
+    list.Add(MapPath("B.mp2"));
+    EXPECT_EQ(changes.count(), 2);
+
+    list.Add(MapPath("B.mp2")); // already on top
+    list.Add(QString());
+    EXPECT_EQ(changes.count(), 2);
+}
+
+// The list kept in an INI file of its own, read back through a fresh
+// QSettings as the next run of the program would.
+class RecentFileSettings : public ::testing::Test {
+protected:
+    QString IniPath() const { return files.Path("Velmora.ini"); }
+
+    void SaveToIni(const RecentFileList& list) const
+    {
+        QSettings settings(IniPath(), QSettings::IniFormat);
+        list.Save(settings);
+    }
+
+    void LoadFromIni(RecentFileList& list) const
+    {
+        QSettings settings(IniPath(), QSettings::IniFormat);
+        list.Load(settings);
+    }
+
+    QStringList SavedKeys() const
+    {
+        QSettings settings(IniPath(), QSettings::IniFormat);
+        settings.beginGroup(kGroup);
+        return settings.childKeys();
+    }
+
+    TestFiles files;
+};
+
+TEST_F(RecentFileSettings, SaveAndLoadKeepTheEntriesInOrder)
+{
+    RecentFileList saved;
+    for (const char* name : {"A.mp2", "B.mp2", "C.mp2"})
+        saved.Add(MapPath(name));
+    SaveToIni(saved);
+
+    RecentFileList loaded;
+    QSignalSpy changes(&loaded, &RecentFileList::changed);
+    LoadFromIni(loaded);
+    EXPECT_EQ(loaded.Entries(), saved.Entries());
+    EXPECT_EQ(changes.count(), 1);
+
+    QSettings settings(IniPath(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(kGroup + "/File1").toString(), MapPath("C.mp2"));
+}
+
+TEST_F(RecentFileSettings, SavingAShorterListDropsTheStaleValues)
+{
+    RecentFileList list;
+    for (int number = 0; number < RecentFileList::kDefaultCapacity; ++number)
+        list.Add(MapPath(QStringLiteral("Map%1.mp2").arg(number)));
+    SaveToIni(list);
+    ASSERT_TRUE(SavedKeys().contains("File9"));
+
+    while (list.Entries().size() > 2)
+        list.Remove(0);
+    SaveToIni(list);
+    EXPECT_EQ(SavedKeys(), QStringList({"File1", "File2"}));
+
+    RecentFileList loaded;
+    LoadFromIni(loaded);
+    EXPECT_EQ(loaded.Entries(), list.Entries());
+}
+
+TEST_F(RecentFileSettings, LoadSkipsWhatIsNotAnAbsolutePathAndRepeats)
+{
+    files.Write("Velmora.ini", "[Recent%20File%20List]\n"
+                               "File1=\n"
+                               "File2=/maps/Dragon.mp2\n"
+                               "File3=42\n"
+                               "File4=@Rect(0 0 1 1)\n"
+                               "File5=/maps/Lake.mp2, /maps/Sea.mp2\n"
+                               "File6=Relative.mp2\n"
+                               "File7=/maps/Dragon.mp2\n"
+                               "File8=/maps/Lake.mp2\n");
+    RecentFileList list;
+    list.Add(MapPath("Replaced.mp2"));
+    LoadFromIni(list);
+    EXPECT_EQ(list.Entries(), QStringList({MapPath("Dragon.mp2"), MapPath("Lake.mp2")}));
+}
+
+TEST_F(RecentFileSettings, LoadKeepsTheNewestUpToTheCapacity)
+{
+    RecentFileList saved;
+    for (const char* name : {"A.mp2", "B.mp2", "C.mp2"})
+        saved.Add(MapPath(name));
+    SaveToIni(saved);
+
+    RecentFileList loaded(2);
+    LoadFromIni(loaded);
+    EXPECT_EQ(loaded.Entries(), QStringList({MapPath("C.mp2"), MapPath("B.mp2")}));
+}
+
+TEST_F(RecentFileSettings, LoadWithoutSavedListEmptiesTheList)
+{
+    RecentFileList list;
+    list.Add(MapPath("A.mp2"));
+    LoadFromIni(list);
+    EXPECT_TRUE(list.Entries().isEmpty());
+}
+
+struct MenuTextCase {
+    const char* what;
+    int index;
+    QString path;
+    QString expected; // written with "/", compared in native separators
+};
+
+TEST(RecentFileList, MenuText)
+{
+    const MenuTextCase cases[] = {
+        {"short path unchanged", 0, "/home/user/Dragon.mp2", "&1 /home/user/Dragon.mp2"},
+        {"thirty characters unchanged", 0, "/home/user/maps/campaign/a.mp2", "&1 /home/user/maps/campaign/a.mp2"},
+        {"middle elided, last folders kept as far as they fit", 0,
+         "/home/user/maps/campaign/very/long/Dragon.mp2", "&1 /home/.../very/long/Dragon.mp2"},
+        {"drive and first folder kept", 0, "C:/Games/Heroes2/Maps/Campaign/Dragon.mp2",
+         "&1 C:/Games/.../Dragon.mp2"},
+        {"server and share kept", 0, "//server/share/maps/campaign/very/long/Dragon.mp2",
+         "&1 //server/share/.../Dragon.mp2"},
+        {"file name too long to share the line", 0, "/home/user/maps/Dragons_of_the_North_Sea.mp2",
+         "&1 Dragons_of_the_North_Sea.mp2"},
+        {"file name longer than the line", 0, "/maps/The_Dragons_of_the_Northern_Seas.mp2",
+         "&1 The_Dragons_of_the_Northern_Seas.mp2"},
+        {"no middle folder to elide", 0, "/a_very_long_folder_of_maps/Dragon.mp2", "&1 Dragon.mp2"},
+        {"ampersand doubled after measuring", 0, "/home/user/maps/R&D/Dragon.mp2", "&1 /home/user/maps/R&&D/Dragon.mp2"},
+        {"ninth entry", 8, "/maps/Dragon.mp2", "&9 /maps/Dragon.mp2"},
+    };
+    for (const MenuTextCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecentFileList::MenuText(c.index, c.path), QDir::toNativeSeparators(c.expected));
+    }
+}
+
+} // namespace

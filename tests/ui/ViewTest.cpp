@@ -1,0 +1,267 @@
+#include "MapFixtures.h"
+#include "TestFiles.h"
+
+#include "app/MapExport.h"
+#include "framework/FailureReporter.h"
+#include "framework/SingleDocTemplate.h"
+#include "map/VelmoraDoc.h"
+#include "render/TileAtlas.h"
+#include "render/VelmoraView.h"
+
+#include <QContextMenuEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb kGrey = qRgb(100, 100, 100);
+constexpr QSize kViewport(1600, 1200);
+
+QImage Filled(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Whether `area` of `screen` shows `expected`, naming the first pixel that does not.
+testing::AssertionResult AreaShows(const QImage& screen, const QRect& area, const QImage& expected)
+{
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb shown = screen.pixel(area.x() + x, area.y() + y);
+            if (shown != expected.pixel(x, y))
+                return testing::AssertionFailure()
+                       << "pixel (" << area.x() + x << ", " << area.y() + y << ") is " << QColor(shown).name().toStdString()
+                       << ", not " << QColor(expected.pixel(x, y)).name().toStdString();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult AreaIsGrey(const QImage& screen, const QRect& area)
+{
+    return AreaShows(screen, area, Filled(area.size(), kGrey));
+}
+
+// The window's view over the document machinery, with a viewport of 1600 x
+// 1200 pixels while no scroll bar shows.
+class View : public ::testing::Test, public FailureReporter {
+protected:
+    View()
+    {
+        docTemplate.SetView(&view);
+        const int frame = 2 * view.frameWidth();
+        view.resize(kViewport + QSize(frame, frame));
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    void ReportFailure(const QString& path, const QString& message) override
+    {
+        failures.append(QFileInfo(path).fileName() + ": " + message);
+    }
+
+    // Opens a map file of generated terrain, then lets the scroll bars settle.
+    bool Open(int width, int height)
+    {
+        const QString name = QString("Map%1x%2.mp2").arg(width).arg(height);
+        const bool opened = docTemplate.OpenDocumentFile(
+            files.Write(name, EncodeMapFile(width, height, GenerateTerrain(width, height, 7))));
+        QCoreApplication::processEvents();
+        return opened && failures.isEmpty();
+    }
+
+    // The viewport as the window shows it, once the paints due have been made.
+    QImage Screen() const
+    {
+        QCoreApplication::processEvents();
+        const QImage window = view.screen()->grabWindow(view.winId()).toImage();
+        const QRect viewport(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size());
+        return window.copy(viewport).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage MapPicture() const { return RenderWholeMap(*doc->map, view.Atlas()); }
+    QPoint ScrollPosition() const { return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()}; }
+    QPoint ScrollMaximum() const
+    {
+        return {view.horizontalScrollBar()->maximum(), view.verticalScrollBar()->maximum()};
+    }
+
+    void ScrollTo(QPoint position)
+    {
+        view.horizontalScrollBar()->setValue(position.x());
+        view.verticalScrollBar()->setValue(position.y());
+    }
+
+    void ExpectNoScrollBars() const
+    {
+        EXPECT_EQ(ScrollMaximum(), QPoint(0, 0));
+        EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+    }
+
+    TestFiles files;
+    QStringList failures;
+    CVelmoraDoc* doc = new CVelmoraDoc;
+    CSingleDocTemplate docTemplate{std::unique_ptr<CDocument>(doc), *this};
+    CVelmoraView view{*doc};
+};
+
+TEST_F(View, SmallMapSitsTopLeftWithGreyAroundIt)
+{
+    ASSERT_TRUE(Open(36, 36)) << failures.join("\n").toStdString();
+    ASSERT_EQ(view.viewport()->size(), kViewport);
+    EXPECT_TRUE(doc->readyToDraw);
+    EXPECT_FALSE(doc->newMapPending);
+    ExpectNoScrollBars();
+
+    const QImage screen = Screen();
+    EXPECT_TRUE(AreaShows(screen, QRect(0, 0, 1152, 1152), MapPicture()));
+    EXPECT_TRUE(AreaIsGrey(screen, QRect(1152, 0, 1600 - 1152, 1200)));
+    EXPECT_TRUE(AreaIsGrey(screen, QRect(0, 1152, 1152, 1200 - 1152)));
+}
+
+TEST_F(View, LargeMapScrollsUntilItsLastTileIsInView)
+{
+    ASSERT_TRUE(Open(144, 144));
+    for (const QScrollBar* bar : {view.horizontalScrollBar(), view.verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->singleStep(), 32);
+        EXPECT_EQ(bar->pageStep(), 800);
+    }
+    const QSize viewport = view.viewport()->size();
+    EXPECT_EQ(ScrollMaximum(), QPoint(4608 - viewport.width(), 4608 - viewport.height()));
+
+    ScrollTo(ScrollMaximum());
+    const QRect shown(ScrollMaximum(), viewport);
+    EXPECT_TRUE(AreaShows(Screen(), QRect(QPoint(0, 0), viewport), MapPicture().copy(shown)));
+
+    const int frame = 2 * view.frameWidth();
+    view.resize(QSize(2000, 1000) + QSize(frame, frame));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ScrollMaximum(), QPoint(4608 - view.viewport()->width(), 4608 - view.viewport()->height()));
+}
+
+TEST_F(View, ScreenKeepsShowingTheMapAsItScrolls)
+{
+    ASSERT_TRUE(Open(144, 144));
+    const QImage map = MapPicture();
+    for (const QPoint position : {QPoint(37, 0), QPoint(37, 91), QPoint(1000, 1003), QPoint(995, 990)}) {
+        ScrollTo(position);
+        const QRect shown(position, view.viewport()->size());
+        EXPECT_TRUE(AreaShows(Screen(), QRect(QPoint(0, 0), shown.size()), map.copy(shown)))
+            << "at " << position.x() << ", " << position.y();
+    }
+}
+
+TEST_F(View, NextMapStartsTopLeftAtItsOwnSizeFromTheSameAtlas)
+{
+    EXPECT_TRUE(view.Atlas().isNull());
+    ASSERT_TRUE(Open(144, 144));
+    QImage scratch;
+    EXPECT_EQ(view.Atlas(), BuildTileAtlas(DefaultTerrainPath(), scratch));
+    const qint64 atlasKey = view.Atlas().cacheKey();
+    ScrollTo({1000, 700});
+
+    ASSERT_TRUE(Open(40, 60)); // 1280 x 1920 pixels: scrolls down only
+    EXPECT_EQ(ScrollPosition(), QPoint(0, 0));
+    EXPECT_EQ(ScrollMaximum(), QPoint(0, 1920 - 1200));
+    EXPECT_EQ(view.Atlas().cacheKey(), atlasKey);
+    const QImage screen = Screen();
+    EXPECT_TRUE(AreaShows(screen, QRect(0, 0, 1280, 1200), MapPicture().copy(0, 0, 1280, 1200)));
+    EXPECT_TRUE(AreaIsGrey(screen, QRect(1280, 0, view.viewport()->width() - 1280, 1200)));
+}
+
+TEST_F(View, NewDocumentTakesTheMapOffTheScreen)
+{
+    ASSERT_TRUE(Open(144, 144));
+    ASSERT_TRUE(docTemplate.NewDocument());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(doc->readyToDraw);
+    ExpectNoScrollBars();
+    EXPECT_TRUE(AreaIsGrey(Screen(), QRect(QPoint(0, 0), kViewport)));
+}
+
+TEST_F(View, FailedReadPaintsNoMoreOfTheOldMap)
+{
+    ASSERT_TRUE(Open(144, 144));
+    EXPECT_FALSE(docTemplate.OpenDocumentFile(files.Write("Short.mp2", EncodeMapFile(9, 9, {}))));
+    EXPECT_EQ(failures.size(), 1);
+    EXPECT_FALSE(doc->readyToDraw);
+    // The view is not told of a failed read; the next paint, whatever asks
+    // for it, must not show what is left of the old map.
+    view.viewport()->update();
+    EXPECT_TRUE(AreaIsGrey(Screen(), view.viewport()->rect()));
+}
+
+TEST_F(View, KeysScrollByTileByPageAndToTheEnds)
+{
+    ASSERT_TRUE(Open(144, 144));
+    const QPoint start(1000, 1000);
+    const struct {
+        Qt::Key key;
+        QPoint position;
+    } cases[] = {
+        {Qt::Key_Down, start + QPoint(0, 32)},   {Qt::Key_Up, start - QPoint(0, 32)},
+        {Qt::Key_Right, start + QPoint(32, 0)},  {Qt::Key_Left, start - QPoint(32, 0)},
+        {Qt::Key_PageDown, start + QPoint(0, 800)}, {Qt::Key_PageUp, start - QPoint(0, 800)},
+        {Qt::Key_Home, QPoint(0, 0)},            {Qt::Key_End, ScrollMaximum()},
+    };
+    for (const auto& c : cases) {
+        ScrollTo(start);
+        QTest::keyClick(&view, c.key);
+        EXPECT_EQ(ScrollPosition(), c.position) << QKeySequence(c.key).toString().toStdString();
+    }
+}
+
+TEST_F(View, MiddleButtonDragsTheMapAlong)
+{
+    ASSERT_TRUE(Open(144, 144));
+    ScrollTo({1000, 1000});
+    QWidget* viewport = view.viewport();
+    QTest::mousePress(viewport, Qt::MiddleButton, {}, QPoint(500, 400));
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseMove(viewport, QPoint(400, 450));
+    EXPECT_EQ(ScrollPosition(), QPoint(1100, 950));
+    QTest::mouseMove(viewport, QPoint(700, 300));
+    EXPECT_EQ(ScrollPosition(), QPoint(800, 1100));
+    QTest::mouseRelease(viewport, Qt::MiddleButton, {}, QPoint(700, 300));
+    EXPECT_NE(viewport->cursor().shape(), Qt::ClosedHandCursor);
+}
+
+TEST_F(View, ContextMenuOpensOnRightReleaseAndOnTheMenuKey)
+{
+    QSignalSpy requests(&view, &CVelmoraView::contextMenuRequested);
+    QWidget* viewport = view.viewport();
+    const auto expectRequestAt = [&](QPoint globalPos) {
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(requests.takeFirst().at(0).toPoint(), globalPos);
+    };
+
+    for (const bool withMap : {false, true}) {
+        SCOPED_TRACE(withMap ? "with a map" : "without a map");
+        if (withMap) {
+            ASSERT_TRUE(Open(36, 36));
+        }
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(10, 20));
+        EXPECT_TRUE(requests.isEmpty()) << "not on the press";
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(10, 20));
+        expectRequestAt(viewport->mapToGlobal(QPoint(10, 20)));
+
+        QContextMenuEvent fromMouse(QContextMenuEvent::Mouse, QPoint(10, 20), viewport->mapToGlobal(QPoint(10, 20)));
+        QCoreApplication::sendEvent(viewport, &fromMouse);
+        EXPECT_TRUE(fromMouse.isAccepted()) << "no other widget opens a menu of its own";
+        EXPECT_TRUE(requests.isEmpty());
+
+        QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(321, 123));
+        QCoreApplication::sendEvent(&view, &fromKey);
+        expectRequestAt(QPoint(321, 123));
+    }
+}
+
+} // namespace

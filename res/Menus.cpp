@@ -1,0 +1,104 @@
+// Menus 128 and 119, the accelerator table and the standard toolbar.
+
+#include "ResourceIds.h"
+#include "Resources.h"
+
+namespace {
+
+MenuEntry Item(const char16_t* text, int command)
+{
+    return {MenuEntry::Kind::Item, QString::fromUtf16(text), command, {}};
+}
+
+MenuEntry Separator()
+{
+    return {MenuEntry::Kind::Separator, {}, 0, {}};
+}
+
+MenuEntry Popup(const char16_t* text, std::vector<MenuEntry> items)
+{
+    return {MenuEntry::Kind::Popup, QString::fromUtf16(text), 0, std::move(items)};
+}
+
+} // namespace
+
+const std::vector<MenuEntry>& MainMenu()
+{
+    static const std::vector<MenuEntry> menu = {
+        Popup(u"&Файл", {
+            Item(u"Созд&ать\tCtrl+N", Command::FileNew),
+            Item(u"&Открыть...\tCtrl+O", Command::FileOpen),
+            Item(u"Со&хранить\tCtrl+S", Command::FileSave),
+            Item(u"Сохранить &как...", Command::FileSaveAs),
+            Separator(),
+            Item(u"&Печать...\tCtrl+P", Command::FilePrint),
+            Item(u"Пред&варительный просмотр", Command::FilePrintPreview),
+            Item(u"Нас&тройка печати...", Command::FilePrintSetup),
+            Separator(),
+            Item(u"Последняя карта", Command::FirstRecentFile),
+            Separator(),
+            Item(u"В&ыход", Command::AppExit),
+        }),
+        Popup(u"&Правка", {
+            Item(u"&Отменить\tCtrl+Z", Command::EditUndo),
+            Separator(),
+            Item(u"&Вырезать\tCtrl+X", Command::EditCut),
+            Item(u"&Копировать\tCtrl+C", Command::EditCopy),
+            Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
+        }),
+        Popup(u"&Вид", {
+            Popup(u"&Панели инструментов и закрепляемые окна", {
+                Item(u"<местозаполнитель>", Command::ViewToolbars),
+            }),
+            Item(u"&Строка состояния", Command::ViewStatusBar),
+        }),
+        Popup(u"&Сервис", {
+            Item(u"&Информация о ландшафте", Command::TerrainInfo),
+        }),
+        Popup(u"&Справка", {
+            Item(u"&О проекте Velmora...", Command::AppAbout),
+        }),
+    };
+    return menu;
+}
+
+const MenuEntry& EditContextMenu()
+{
+    static const MenuEntry menu = Popup(u"Редактировать", {
+        Item(u"&Вырезать\tCtrl+X", Command::EditCut),
+        Item(u"&Копировать\tCtrl+C", Command::EditCopy),
+        Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
+    });
+    return menu;
+}
+
+const std::vector<Accelerator>& MainAccelerators()
+{
+    static const std::vector<Accelerator> table = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), Command::FileNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), Command::FileOpen},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), Command::FileSave},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), Command::FilePrint},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), Command::EditUndo},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), Command::EditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), Command::EditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), Command::EditPaste},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), Command::EditUndo},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), Command::EditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), Command::EditCopy},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), Command::EditPaste},
+        {QKeySequence(Qt::Key_F6), Command::NextPane},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), Command::PreviousPane},
+    };
+    return table;
+}
+
+const std::vector<int>& StandardToolbarButtons()
+{
+    static const std::vector<int> buttons = {
+        Command::FileNew,   Command::FileOpen,  Command::FileSave,  kToolbarSeparator,
+        Command::EditCut,   Command::EditCopy,  Command::EditPaste, kToolbarSeparator,
+        Command::FilePrint, Command::AppAbout,  kToolbarSeparator,  Command::TerrainInfo,
+    };
+    return buttons;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The numbers by which the program's commands, menus, strings and panes are
+// known. A command's number is its identity everywhere: menus, shortcuts,
+// toolbar buttons and saved settings.
+namespace Command {
+inline constexpr int Customize = 126;
+inline constexpr int TerrainInfo = 32777;
+inline constexpr int FileNew = 57600;
+inline constexpr int FileOpen = 57601;
+inline constexpr int FileSave = 57603;
+inline constexpr int FileSaveAs = 57604;
+inline constexpr int FilePrintSetup = 57606;
+inline constexpr int FilePrint = 57607;
+inline constexpr int FilePrintDirect = 57608;
+inline constexpr int FilePrintPreview = 57609;
+inline constexpr int FirstRecentFile = 57616;
+inline constexpr int LastRecentFile = 57631;
+inline constexpr int EditCopy = 57634;
+inline constexpr int EditCut = 57635;
+inline constexpr int EditPaste = 57637;
+inline constexpr int EditUndo = 57643;
+inline constexpr int AppAbout = 57664;
+inline constexpr int AppExit = 57665;
+inline constexpr int NextPane = 57680;
+inline constexpr int PreviousPane = 57681;
+inline constexpr int ViewToolbars = 59392;
+inline constexpr int ViewStatusBar = 59393;
+} // namespace Command
+
+namespace StringId {
+inline constexpr int ToolbarTitle = 124;
+inline constexpr int CustomizeLabel = 125;
+inline constexpr int DocumentTemplate = 128;
+inline constexpr int EditMenuName = 306;
+inline constexpr int AppName = 57344;
+inline constexpr int Idle = 57345;
+inline constexpr int CapsLock = 59137;
+inline constexpr int NumLock = 59138;
+inline constexpr int ScrollLock = 59139;
+} // namespace StringId
+
+namespace PaneId {
+inline constexpr int MenuBar = 59398;
+inline constexpr int StandardToolbar = 59392;
+inline constexpr int StatusBar = 59393;
+} // namespace PaneId
+
+namespace MenuId {
+inline constexpr int Main = 128;
+inline constexpr int EditContext = 119;
+} // namespace MenuId
+
+inline constexpr int kRecentFileCount = 9;

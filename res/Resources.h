@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/MenuResource.h"
+
+#include <QString>
+
+#include <vector>
+
+// The program's resources as data: strings, menus, shortcuts and toolbar.
+
+// The text of a string by its number; empty for a number without one.
+QString LoadString(int id);
+
+// Menu 128: the menu bar's popups.
+const std::vector<MenuEntry>& MainMenu();
+// Menu 119: the edit popup of the view.
+const MenuEntry& EditContextMenu();
+
+// Accelerator table 128, in table order.
+const std::vector<Accelerator>& MainAccelerators();
+
+inline constexpr int kToolbarSeparator = 0;
+// The standard toolbar's entries in order; kToolbarSeparator between groups.
+// The buttons take the images of the toolbar strip in order.
+const std::vector<int>& StandardToolbarButtons();
+// Makes the compiled-in pictures available; once, before any is used.
+void LoadPictures();
+
+// The program's icon (icon 128) at its largest size.
+QString ProgramIconPath();
+
+// The 24-bit strip of button images, 16 x 15 each, grey (192, 192, 192)
+// standing for the button face.
+QString ToolbarStripPath();
+inline constexpr int kToolbarImageWidth = 16;
+inline constexpr int kToolbarImageHeight = 15;
+
+// The fields of the document template's string.
+enum class DocumentField { WindowTitle, DocumentName, NewFileName, FilterName, FilterExtensions, FileTypeId, FileTypeName };
+QString DocumentTemplateField(DocumentField field);

@@ -1,0 +1,64 @@
+// The string table: every text of the program's own, by its number.
+
+#include "ResourceIds.h"
+#include "Resources.h"
+
+#include <QHash>
+
+namespace {
+
+const QHash<int, QString>& Table()
+{
+    static const QHash<int, QString> table = {
+        {124, QStringLiteral("Стандартный")},
+        {125, QStringLiteral("Настройка...")},
+        {128, QStringLiteral("Velmora\n\nНовая карта\nФайлы карт для Героев 2 (*.mp2; *.mx2; *.h2c; *.hxc)\n"
+                             ".mp2;.mx2;.h2c;.hxc\nVelmora.Document\nVelmora.Document")},
+        {306, QStringLiteral("Редактировать")},
+        {32777, QStringLiteral("Показать информацию о ландшафте")},
+        {57344, QStringLiteral("Velmora")},
+        {57345, QStringLiteral("Готово")},
+        {57600, QStringLiteral("Создание новой карты\nСоздать")},
+        {57601, QStringLiteral("Открытие существующей карты\nОткрыть")},
+        {57603, QStringLiteral("Сохранение активной карты\nСохранить")},
+        {57604, QStringLiteral("Сохранение активной карты под новым именем\nСохранить как")},
+        {57606, QStringLiteral("Изменение принтера и параметров печати\nНастройка печати")},
+        {57607, QStringLiteral("Печать активной карты\nПечать")},
+        {57608, QStringLiteral("Печать активной карты с использованием текущих параметров\nБыстрая печать")},
+        {57609, QStringLiteral("Просмотр карты в полностраничном режиме\nПредварительный просмотр")},
+        {57634, QStringLiteral("Копирование выделенного фрагмента в буфер обмена\nКопировать")},
+        {57635, QStringLiteral("Удаление выделенного фрагмента в буфер обмена\nВырезать")},
+        {57637, QStringLiteral("Вставка содержимого буфера обмена\nВставить")},
+        {57643, QStringLiteral("Отмена последнего действия\nОтменить")},
+        {57664, QStringLiteral("Вывод сведений о программе, её версии и авторе\nО программе")},
+        {57665, QStringLiteral("Завершение работы приложения с запросом на сохранение карты\nВыход")},
+        {57680, QStringLiteral("Переход к следующей области окна\nСледующая область")},
+        {57681, QStringLiteral("Возврат к предыдущей области окна\nПредыдущая область")},
+        {59137, QStringLiteral("CAP")},
+        {59138, QStringLiteral("NUM")},
+        {59139, QStringLiteral("SCRL")},
+        {59393, QStringLiteral("Показать или скрыть строку состояния\n Переключение строки состояния")},
+        {61184, QStringLiteral("Изменение размера окна")},
+        {61185, QStringLiteral("Изменение положения окна")},
+        {61186, QStringLiteral("Свертывание окна в значок")},
+        {61187, QStringLiteral("Развертывание окна до полного размера")},
+        {61190, QStringLiteral("Закрытие активного окна с запросом на сохранение карты")},
+        {61202, QStringLiteral("Восстановление исходных размеров окна")},
+        {61445, QStringLiteral("Выход из режима предварительного просмотра\nОтменить просмотр")},
+    };
+    return table;
+}
+
+} // namespace
+
+QString LoadString(int id)
+{
+    if (id >= Command::FirstRecentFile && id <= Command::LastRecentFile)
+        return QStringLiteral("Открытие данной карты");
+    return Table().value(id);
+}
+
+QString DocumentTemplateField(DocumentField field)
+{
+    return LoadString(StringId::DocumentTemplate).split('\n').value(static_cast<int>(field));
+}

@@ -1,0 +1,262 @@
+#include "app/MainFrame.h"
+
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "framework/CommandTable.h"
+#include "framework/LockIndicators.h"
+#include "framework/MenuBuilder.h"
+#include "framework/RecentFileList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+const QColor kButtonFace(192, 192, 192);
+const QString kWorkspaceGroup = QStringLiteral("Workspace");
+
+QStringList LocalFiles(const QMimeData* mime)
+{
+    QStringList paths;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            paths += url.toLocalFile();
+    }
+    return paths;
+}
+
+QToolBar* MakePane(const QString& title, int id, QWidget* parent)
+{
+    auto* pane = new QToolBar(title, parent);
+    pane->setObjectName(QString::number(id));
+    pane->setAllowedAreas(Qt::AllToolBarAreas);
+    return pane;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CommandTable& commands, RecentFileList& recentFiles, QWidget* view)
+    : commands_(commands), recentFiles_(recentFiles)
+{
+    setCentralWidget(view);
+    setAcceptDrops(true);
+    SetDocumentTitle(QString());
+    OnCreate();
+}
+
+void CMainFrame::SetDocumentTitle(const QString& documentTitle)
+{
+    const QString title = DocumentTemplateField(DocumentField::WindowTitle);
+    setWindowTitle(documentTitle.isEmpty() ? title : title + QStringLiteral(" - ") + documentTitle);
+}
+
+// The panes in the order the window has always made them: menu bar, toolbar,
+// status bar; each docks on every side.
+void CMainFrame::OnCreate()
+{
+    CreateMenuBar();
+    CreateToolBar();
+    CreateStatusBar();
+    setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+    qApp->installEventFilter(this);
+}
+
+void CMainFrame::CreateMenuBar()
+{
+    // A QMenuBar cannot dock by itself; inside a toolbar pane it can.
+    menuBarPane_ = MakePane(QStringLiteral("Строка меню"), PaneId::MenuBar, this);
+    auto* menuBar = new QMenuBar(menuBarPane_);
+    menuBar->setNativeMenuBar(false);
+    for (const MenuEntry& popup : MainMenu()) {
+        QMenu* menu = BuildMenu(popup, commands_, menuBar);
+        menuBar->addMenu(menu);
+        connect(menu, &QMenu::aboutToShow, &commands_, &CommandTable::UpdateStates);
+        if (popup.items.front().command == Command::FileNew)
+            fileMenu_ = menu;
+    }
+    menuBarPane_->addWidget(menuBar);
+    addToolBar(Qt::TopToolBarArea, menuBarPane_);
+
+    // The recent files follow the placeholder item, which stands for the
+    // first of them.
+    QAction* first = commands_.Action(Command::FirstRecentFile);
+    recentPlaceholder_ = first->text();
+    QAction* after = fileMenu_->actions().value(fileMenu_->actions().indexOf(first) + 1);
+    for (int i = 1; i < kRecentFileCount; ++i)
+        fileMenu_->insertAction(after, commands_.Action(Command::FirstRecentFile + i));
+    connect(&recentFiles_, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileItems);
+    UpdateRecentFileItems();
+
+    // The pane list takes the place of its placeholder.
+    QAction* placeholder = commands_.Action(Command::ViewToolbars);
+    for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
+        if (menu->actions().contains(placeholder)) {
+            menu->removeAction(placeholder);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillPaneList(*menu); });
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    toolBar_ = MakePane(LoadString(StringId::ToolbarTitle), PaneId::StandardToolbar, this);
+    toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+    QPixmap strip(ToolbarStripPath());
+    strip.setMask(strip.createMaskFromColor(kButtonFace));
+    int image = 0;
+    for (const int command : StandardToolbarButtons()) {
+        if (command == kToolbarSeparator) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = commands_.Action(command);
+        action->setIcon(QIcon(strip.copy(image++ * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)));
+        toolBar_->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QString::number(PaneId::StatusBar));
+    // A command's prompt is a temporary message that hides this pane while
+    // the pointer is on the command.
+    messagePane_ = new QLabel(LoadString(StringId::Idle), bar);
+    bar->addWidget(messagePane_, 1);
+    const auto indicator = [bar](int textId) {
+        auto* label = new QLabel(bar);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(LoadString(textId)) + 12);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        bar->addPermanentWidget(label);
+        return label;
+    };
+    capsLock_ = indicator(StringId::CapsLock);
+    numLock_ = indicator(StringId::NumLock);
+    scrollLock_ = indicator(StringId::ScrollLock);
+    setStatusBar(bar);
+    UpdateLockIndicators();
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    FillPaneList(*menu);
+    return menu;
+}
+
+void CMainFrame::FillPaneList(QMenu& menu)
+{
+    menu.clear();
+    for (QToolBar* pane : {menuBarPane_, toolBar_})
+        menu.addAction(pane->toggleViewAction());
+    menu.addSeparator();
+    QAction* customize = commands_.Action(Command::Customize);
+    customize->setText(LoadString(StringId::CustomizeLabel));
+    menu.addAction(customize);
+}
+
+void CMainFrame::UpdateRecentFileItems()
+{
+    const QStringList entries = recentFiles_.Entries();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = commands_.Action(Command::FirstRecentFile + i);
+        if (i < entries.size()) {
+            action->setText(RecentFileList::MenuText(i, entries[i]));
+            action->setToolTip(entries[i]);
+        } else if (i == 0) {
+            action->setText(recentPlaceholder_);
+        }
+        action->setVisible(i == 0 || i < entries.size());
+    }
+    commands_.UpdateStates();
+}
+
+void CMainFrame::ToggleStatusBar()
+{
+    statusBar()->setVisible(!statusBar()->isVisible());
+}
+
+bool CMainFrame::IsStatusBarShown() const
+{
+    return !statusBar()->isHidden();
+}
+
+void CMainFrame::SaveWorkspace(QSettings& settings) const
+{
+    settings.beginGroup(kWorkspaceGroup);
+    settings.setValue("Geometry", saveGeometry());
+    settings.setValue("State", saveState());
+    settings.setValue("StatusBar", IsStatusBarShown());
+    settings.endGroup();
+}
+
+// A damaged or missing workspace leaves the window as it was made.
+void CMainFrame::RestoreWorkspace(QSettings& settings)
+{
+    settings.beginGroup(kWorkspaceGroup);
+    // The first time, the window fills the screen even where no window
+    // manager maximizes it.
+    if (!restoreGeometry(settings.value("Geometry").toByteArray()) && screen())
+        setGeometry(screen()->availableGeometry());
+    restoreState(settings.value("State").toByteArray());
+    statusBar()->setVisible(settings.value("StatusBar", true).toBool());
+    settings.endGroup();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ApplicationActivate:
+    case QEvent::WindowActivate:
+        UpdateLockIndicators();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::UpdateLockIndicators()
+{
+    const LockState state = ReadLockState();
+    capsLock_->setText(state.capsLock ? LoadString(StringId::CapsLock) : QString());
+    numLock_->setText(state.numLock ? LoadString(StringId::NumLock) : QString());
+    scrollLock_->setText(state.scrollLock ? LoadString(StringId::ScrollLock) : QString());
+}

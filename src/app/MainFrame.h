@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+
+class CommandTable;
+class QLabel;
+class QMenu;
+class QSettings;
+class QToolBar;
+class RecentFileList;
+
+// The main window: the menu bar, the standard toolbar and the status bar
+// around the view. It shows what it is given and turns what the user does to
+// it (dropping files, closing) into signals; the commands themselves are
+// answered by the application through the command table.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(CommandTable& commands, RecentFileList& recentFiles, QWidget* view);
+
+    // The caption: the window title, " - ", the document's title.
+    void SetDocumentTitle(const QString& documentTitle);
+
+    void ToggleStatusBar();
+    bool IsStatusBarShown() const;
+
+    // The window's placement and its panes' states, under "Workspace".
+    void SaveWorkspace(QSettings& settings) const;
+    void RestoreWorkspace(QSettings& settings);
+
+    // The list of panes with their check marks, and the customise item.
+    QMenu* createPopupMenu() override;
+
+signals:
+    void filesDropped(const QStringList& paths);
+    void closing();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnCreate();
+    void CreateMenuBar();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FillPaneList(QMenu& menu);
+    void UpdateRecentFileItems();
+    void UpdateLockIndicators();
+
+    CommandTable& commands_;
+    RecentFileList& recentFiles_;
+    QToolBar* menuBarPane_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QString recentPlaceholder_; // the File menu's item while no file was opened yet
+    QLabel* messagePane_ = nullptr;
+    QLabel* capsLock_ = nullptr;
+    QLabel* numLock_ = nullptr;
+    QLabel* scrollLock_ = nullptr;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/BusyIndicator.h"
+#include "framework/CommandTable.h"
+#include "framework/ContextMenuManager.h"
+#include "framework/FailureReporter.h"
+#include "framework/RecentFileList.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+
+class CMainFrame;
+class QMenu;
+class CSingleDocTemplate;
+class CVelmoraDoc;
+class CVelmoraView;
+struct CommandLine;
+
+// The application: it binds the document, the view and the main window
+// together, answers the application's commands and keeps the settings that
+// outlive a run (the recent files and the window's workspace).
+class CVelmoraApp : public QObject, private FailureReporter, private BusyIndicator {
+    Q_OBJECT
+public:
+    CVelmoraApp();
+    ~CVelmoraApp() override;
+
+    // Start-up: the Russian interface, the profile, the window, then what the
+    // command line asks for. False when the map named on the command line
+    // could not be opened (the user has been told why): the program then ends.
+    bool InitInstance(const CommandLine& commandLine);
+
+    CMainFrame& MainFrame() const { return *frame_; }
+    CVelmoraDoc& Document() const { return *document_; }
+    CommandTable& Commands() { return commands_; }
+
+    // Opens a map as File > Open does, without the dialog.
+    bool OpenMap(const QString& path);
+
+private:
+    void InstallTranslations();
+    void BindCommands();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSaveAs();
+    void OnOpenRecentFile(int index);
+    void OnAppAbout();
+    void OnDocumentChanged();
+    void SaveState();
+
+    void ReportFailure(const QString& path, const QString& message) override;
+    void BeginWait() override;
+    void EndWait() override;
+
+    QTranslator qtTranslator_;
+    QSettings settings_;
+    RecentFileList recentFiles_;
+    CommandTable commands_;
+    std::unique_ptr<QMenu> editPopup_;
+    ContextMenuManager contextMenus_;
+    CVelmoraDoc* document_ = nullptr;
+    std::unique_ptr<CSingleDocTemplate> template_;
+    CVelmoraView* view_ = nullptr;
+    std::unique_ptr<CMainFrame> frame_;
+};

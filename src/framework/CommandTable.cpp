@@ -1,0 +1,75 @@
+#include "framework/CommandTable.h"
+
+#include <QAction>
+
+namespace {
+
+// The tooltip: the prompt's short name in bold, its description below.
+QString TooltipFor(const QString& prompt)
+{
+    const QString description = prompt.section('\n', 0, 0);
+    const QString name = prompt.section('\n', 1).trimmed();
+    if (name.isEmpty())
+        return description;
+    return QStringLiteral("<b>%1</b><br>%2").arg(name.toHtmlEscaped(), description.toHtmlEscaped());
+}
+
+} // namespace
+
+CommandTable::CommandTable(StringLoader strings, QObject* parent) : QObject(parent), strings_(std::move(strings)) {}
+
+QAction* CommandTable::Action(int command)
+{
+    return EntryFor(command).action;
+}
+
+void CommandTable::SetHandler(int command, Handler handler, Condition enabled)
+{
+    Entry& entry = EntryFor(command);
+    entry.handler = std::move(handler);
+    entry.enabled = std::move(enabled);
+    entry.action->setEnabled(!entry.enabled || entry.enabled());
+}
+
+void CommandTable::SetChecked(int command, Condition checked)
+{
+    Entry& entry = EntryFor(command);
+    entry.checked = std::move(checked);
+    entry.action->setCheckable(true);
+    entry.action->setChecked(entry.checked());
+}
+
+void CommandTable::AddShortcut(int command, const QKeySequence& keys)
+{
+    QAction* action = Action(command);
+    action->setShortcuts(action->shortcuts() << keys);
+}
+
+void CommandTable::UpdateStates()
+{
+    for (auto& [command, entry] : entries_) {
+        entry.action->setEnabled(entry.handler && (!entry.enabled || entry.enabled()));
+        if (entry.checked)
+            entry.action->setChecked(entry.checked());
+    }
+}
+
+CommandTable::Entry& CommandTable::EntryFor(int command)
+{
+    Entry& entry = entries_[command];
+    if (entry.action)
+        return entry;
+    entry.action = new QAction(this);
+    entry.action->setObjectName(QString::number(command));
+    entry.action->setData(command);
+    entry.action->setEnabled(false);
+    const QString prompt = strings_(command);
+    entry.action->setStatusTip(prompt.section('\n', 0, 0));
+    entry.action->setToolTip(TooltipFor(prompt));
+    connect(entry.action, &QAction::triggered, this, [this, command] {
+        const Entry& e = entries_[command];
+        if (e.handler)
+            e.handler();
+    });
+    return entry;
+}

@@ -1,0 +1,95 @@
+// The real program in a real X server, driven from outside as a user would.
+
+#include "MapFixtures.h"
+#include "XServer.h"
+
+#include "app/MapExport.h"
+#include "render/TileAtlas.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where the map's picture lies in the screenshot, if it is there.
+QPoint FindPicture(const QImage& screen, const QImage& picture)
+{
+    const QPoint corner(picture.width() - 1, picture.height() - 1);
+    for (int y = 0; y + corner.y() < screen.height(); ++y) {
+        for (int x = 0; x + corner.x() < screen.width(); ++x) {
+            if (screen.pixel(x, y) == picture.pixel(0, 0) && screen.pixel(x + corner.x(), y + corner.y()) == picture.pixel(corner)
+                && screen.copy(x, y, picture.width(), picture.height()) == picture)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+TEST(EndToEnd, OpensAMapMaximizedAndRemembersIt)
+{
+    QTemporaryDir home;
+    const QString map = home.filePath("Small.mp2");
+    QFile file(map);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(EncodeMapFile(10, 8, GenerateTerrain(10, 8, 9)));
+    file.close();
+
+    QProcess velmora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.remove("QT_QPA_PLATFORM");
+    velmora.setProcessEnvironment(environment);
+    velmora.start(VELMORA_EXECUTABLE, {map});
+
+    const XWindow window = FindWindowByTitle("Velmora - Small.mp2", 30);
+    ASSERT_NE(window.id, 0ul) << "no window captioned after the map";
+    const QStringList states = WindowStates(window.id);
+    EXPECT_TRUE(states.contains("_NET_WM_STATE_MAXIMIZED_VERT")) << states.join(' ').toStdString();
+    EXPECT_TRUE(states.contains("_NET_WM_STATE_MAXIMIZED_HORZ"));
+
+    // The window shows the map as the exporter draws it, and grey beyond it.
+    QImage terrainImage;
+    const QImage atlas = BuildTileAtlas(QFileInfo(VELMORA_EXECUTABLE).dir().filePath("Data/Terrain.png"), terrainImage);
+    CH2Map tiles = MakeMap(10, 8, GenerateTerrain(10, 8, 9));
+    const QImage picture = RenderWholeMap(tiles, atlas).convertToFormat(QImage::Format_RGB32);
+    QImage screen;
+    QPoint at(-1, -1);
+    for (int attempt = 0; attempt < 50 && at.x() < 0; ++attempt) {
+        QThread::msleep(100);
+        screen = QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
+        at = FindPicture(screen, picture);
+    }
+    ASSERT_GE(at.x(), 0) << "the map's tiles are not on the screen";
+    EXPECT_EQ(screen.pixel(at + QPoint(picture.width() + 5, 5)), qRgb(100, 100, 100));
+    EXPECT_EQ(screen.pixel(at + QPoint(5, picture.height() + 5)), qRgb(100, 100, 100));
+
+    RequestClose(window.id);
+    ASSERT_TRUE(velmora.waitForFinished(20000));
+    EXPECT_EQ(velmora.exitCode(), 0);
+    QSettings saved(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
+    EXPECT_EQ(saved.value("Recent File List/File1").toString(), map);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    XServer server;
+    if (!server.Running()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    qputenv("DISPLAY", server.Display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
