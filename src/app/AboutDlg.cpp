@@ -40,7 +40,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setGeometry(QRect(iconBox.topLeft(), QSize(iconSize, iconSize)));
 
     units.Place(*SunkenLine(QStringLiteral("Velmora, версия 0.1"), this), 3, 25, 112, 25);
-    units.Place(*SunkenLine(QStringLiteral("© 2026 Tarvell, команда Velmora"), this), 3, 52, 112, 13);
+    units.Place(*SunkenLine(QStringLiteral("© Tarvell, 2026"), this), 3, 52, 112, 13);
 
     auto* ok = new QPushButton(QStringLiteral("ОК"), this);
     ok->setDefault(true);

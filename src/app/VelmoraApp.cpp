@@ -10,6 +10,8 @@
 #include "framework/SingleDocTemplate.h"
 #include "map/VelmoraDoc.h"
 #include "render/VelmoraView.h"
+#include "stats/TerrainCensus.h"
+#include "stats/TerrainInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,6 +99,7 @@ void CVelmoraApp::BindCommands()
     commands_.SetHandler(Command::FileSaveAs, [this] { OnFileSaveAs(); }, mapShown);
     commands_.SetHandler(Command::AppExit, [this] { frame_->close(); });
     commands_.SetHandler(Command::AppAbout, [this] { OnAppAbout(); });
+    commands_.SetHandler(Command::TerrainInfo, [this] { document_->OnTerrainInfo(*this); });
     commands_.SetHandler(Command::ViewStatusBar, [this] { frame_->ToggleStatusBar(); });
     commands_.SetChecked(Command::ViewStatusBar, [this] { return frame_->IsStatusBarShown(); });
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -204,4 +207,12 @@ void CVelmoraApp::BeginWait()
 void CVelmoraApp::EndWait()
 {
     QApplication::restoreOverrideCursor();
+}
+
+void CVelmoraApp::ShowTerrainInfo(const TerrainCensus& census, std::int32_t total)
+{
+    CTerrainInfo dialog(frame_.get());
+    dialog.counts = census.counts;
+    dialog.total = total;
+    dialog.exec();
 }

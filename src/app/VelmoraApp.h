@@ -5,6 +5,7 @@
 #include "framework/ContextMenuManager.h"
 #include "framework/FailureReporter.h"
 #include "framework/RecentFileList.h"
+#include "stats/TerrainInfoDisplay.h"
 
 #include <QObject>
 #include <QSettings>
@@ -22,7 +23,7 @@ struct CommandLine;
 // The application: it binds the document, the view and the main window
 // together, answers the application's commands and keeps the settings that
 // outlive a run (the recent files and the window's workspace).
-class CVelmoraApp : public QObject, private FailureReporter, private BusyIndicator {
+class CVelmoraApp : public QObject, private FailureReporter, private BusyIndicator, private TerrainInfoDisplay {
     Q_OBJECT
 public:
     CVelmoraApp();
@@ -54,6 +55,7 @@ private:
     void ReportFailure(const QString& path, const QString& message) override;
     void BeginWait() override;
     void EndWait() override;
+    void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
 
     QTranslator qtTranslator_;
     QSettings settings_;

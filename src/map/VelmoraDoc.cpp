@@ -1,6 +1,8 @@
 #include "map/VelmoraDoc.h"
 
 #include "framework/Archive.h"
+#include "stats/TerrainCensus.h"
+#include "stats/TerrainInfoDisplay.h"
 
 CVelmoraDoc::~CVelmoraDoc()
 {
@@ -19,6 +21,15 @@ void CVelmoraDoc::Serialize(CArchive& ar)
     map->Serialize(ar);
     if (map->tiles)
         newMapPending = true;
+}
+
+void CVelmoraDoc::OnTerrainInfo(TerrainInfoDisplay& display) const
+{
+    if (!readyToDraw)
+        return;
+    TerrainCensus census;
+    CountTerrain(census, *map);
+    display.ShowTerrainInfo(census, map->width * map->height);
 }
 
 // The grid goes first, as one block, then the map that pointed to it.

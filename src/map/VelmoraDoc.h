@@ -13,6 +13,8 @@
 // newMapPending is up while `map` holds a grid that the view has not laid out
 // yet; readyToDraw is up while `map` holds a grid that the view has laid out,
 // and only then may the map be drawn or counted.
+class TerrainInfoDisplay;
+
 class CVelmoraDoc : public CDocument {
 public:
     ~CVelmoraDoc() override;
@@ -28,6 +30,10 @@ public:
     std::unique_ptr<CH2Map> map;
     bool newMapPending = false;
     bool readyToDraw = false;
+
+    // The terrain information command: counts the shown map's tiles afresh and
+    // has `display` show the counts; with no map shown it does nothing.
+    void OnTerrainInfo(TerrainInfoDisplay& display) const;
 
 private:
     void ReleaseMap();

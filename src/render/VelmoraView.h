@@ -25,7 +25,8 @@ public:
     void OnInitialUpdate() override;
 
     // Draws the map's part of `clipBox`, a rectangle in the scroll area's
-    // coordinates, with `painter` set up for those coordinates.
+    // coordinates, with `painter` set up for those coordinates. The painter is
+    // left copying (QPainter::CompositionMode_Source) rather than blending.
     void OnDraw(QPainter& painter, const QRect& clipBox);
 
     // The tile images, built from the default picture with the first map.

@@ -33,12 +33,13 @@ namespace {
 
 const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4));
 
-// Answers the next message box, keeping its text.
+// Answers every message box shown while it lives, keeping their texts.
 class MessageBoxWatcher {
 public:
     MessageBoxWatcher()
     {
-        QTimer::singleShot(0, [this] { Poll(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(5);
     }
     const QStringList& Texts() const { return texts_; }
 
@@ -49,11 +50,9 @@ private:
             texts_ += box->text();
             box->accept();
         }
-        if (++polls_ < 200)
-            QTimer::singleShot(5, [this] { Poll(); });
     }
+    QTimer timer_;
     QStringList texts_;
-    int polls_ = 0;
 };
 
 class Window : public ::testing::Test {
