@@ -1,5 +1,7 @@
 #include "RatioReporter.h"
 
+#include <QApplication>
+
 #include <cstdio>
 
 std::vector<BenchmarkPair>& BenchmarkPairs()
@@ -43,6 +45,10 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The view's benchmark paints a widget; the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -47,6 +47,7 @@ TEST(EndToEnd, OpensAMapMaximizedAndRemembersIt)
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.remove("QT_QPA_PLATFORM");
     velmora.setProcessEnvironment(environment);
+    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
     velmora.start(VELMORA_EXECUTABLE, {map});
 
     const XWindow window = FindWindowByTitle("Velmora - Small.mp2", 30);

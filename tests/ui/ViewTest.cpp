@@ -1,4 +1,4 @@
-#include "MapFixtures.h"
+#include "SampleMap.h"
 #include "TestFiles.h"
 
 #include "app/MapExport.h"
