@@ -80,6 +80,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
         return false;
     OnDocumentChanged();
     frame_->showMaximized();
+    view_->setFocus(); // the keys scroll the map from the start
     return true;
 }
 
