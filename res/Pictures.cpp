@@ -4,15 +4,10 @@
 
 #include <QtGlobal>
 
-// Outside any namespace, as the resource initialiser must be called.
-static void InitialiseCompiledResources()
-{
-    Q_INIT_RESOURCE(velmora);
-}
-
+// The resource initialiser must be called outside any namespace, as here.
 void LoadPictures()
 {
-    InitialiseCompiledResources();
+    Q_INIT_RESOURCE(velmora);
 }
 
 QString ToolbarStripPath()

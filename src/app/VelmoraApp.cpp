@@ -75,10 +75,10 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     BindCommands();
     frame_->RestoreWorkspace(settings_);
 
-    const bool opened = commandLine.files.isEmpty() ? template_->NewDocument() : OpenMap(commandLine.files.first());
-    if (!opened)
+    if (commandLine.files.isEmpty())
+        OnFileNew();
+    else if (!OpenMap(commandLine.files.first()))
         return false;
-    OnDocumentChanged();
     frame_->showMaximized();
     view_->setFocus(); // the keys scroll the map from the start
     return true;

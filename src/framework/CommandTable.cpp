@@ -28,7 +28,7 @@ void CommandTable::SetHandler(int command, Handler handler, Condition enabled)
     Entry& entry = EntryFor(command);
     entry.handler = std::move(handler);
     entry.enabled = std::move(enabled);
-    entry.action->setEnabled(!entry.enabled || entry.enabled());
+    UpdateState(entry);
 }
 
 void CommandTable::SetChecked(int command, Condition checked)
@@ -36,7 +36,7 @@ void CommandTable::SetChecked(int command, Condition checked)
     Entry& entry = EntryFor(command);
     entry.checked = std::move(checked);
     entry.action->setCheckable(true);
-    entry.action->setChecked(entry.checked());
+    UpdateState(entry);
 }
 
 void CommandTable::AddShortcut(int command, const QKeySequence& keys)
@@ -47,11 +47,15 @@ void CommandTable::AddShortcut(int command, const QKeySequence& keys)
 
 void CommandTable::UpdateStates()
 {
-    for (auto& [command, entry] : entries_) {
-        entry.action->setEnabled(entry.handler && (!entry.enabled || entry.enabled()));
-        if (entry.checked)
-            entry.action->setChecked(entry.checked());
-    }
+    for (auto& [command, entry] : entries_)
+        UpdateState(entry);
+}
+
+void CommandTable::UpdateState(Entry& entry)
+{
+    entry.action->setEnabled(entry.handler && (!entry.enabled || entry.enabled()));
+    if (entry.checked)
+        entry.action->setChecked(entry.checked());
 }
 
 CommandTable::Entry& CommandTable::EntryFor(int command)

@@ -45,6 +45,7 @@ private:
     };
 
     Entry& EntryFor(int command);
+    static void UpdateState(Entry& entry);
 
     StringLoader strings_;
     std::map<int, Entry> entries_;
