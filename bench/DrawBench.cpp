@@ -50,7 +50,7 @@ CH2Map RandomMap(int width, int height)
 struct Scene {
     QImage atlas = RandomAtlas();
     CH2Map map = RandomMap(kScreenColumns, kScreenRows);
-    QImage target{kScreenColumns * kTileSize, kScreenRows * kTileSize, QImage::Format_RGB32};
+    QImage target{kScreenColumns * kTileSize, kScreenRows* kTileSize, QImage::Format_RGB32};
 };
 
 Scene& TheScene()

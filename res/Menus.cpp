@@ -10,10 +10,7 @@ MenuEntry Item(const char16_t* text, int command)
     return {MenuEntry::Kind::Item, QString::fromUtf16(text), command, {}};
 }
 
-MenuEntry Separator()
-{
-    return {MenuEntry::Kind::Separator, {}, 0, {}};
-}
+MenuEntry Separator() { return {MenuEntry::Kind::Separator, {}, 0, {}}; }
 
 MenuEntry Popup(const char16_t* text, std::vector<MenuEntry> items)
 {
@@ -22,42 +19,49 @@ MenuEntry Popup(const char16_t* text, std::vector<MenuEntry> items)
 
 } // namespace
 
+// clang-format off: the tables keep the shape of the menus they describe.
 const std::vector<MenuEntry>& MainMenu()
 {
     static const std::vector<MenuEntry> menu = {
-        Popup(u"&Файл", {
-            Item(u"Созд&ать\tCtrl+N", Command::FileNew),
-            Item(u"&Открыть...\tCtrl+O", Command::FileOpen),
-            Item(u"Со&хранить\tCtrl+S", Command::FileSave),
-            Item(u"Сохранить &как...", Command::FileSaveAs),
-            Separator(),
-            Item(u"&Печать...\tCtrl+P", Command::FilePrint),
-            Item(u"Пред&варительный просмотр", Command::FilePrintPreview),
-            Item(u"Нас&тройка печати...", Command::FilePrintSetup),
-            Separator(),
-            Item(u"Последняя карта", Command::FirstRecentFile),
-            Separator(),
-            Item(u"В&ыход", Command::AppExit),
-        }),
-        Popup(u"&Правка", {
-            Item(u"&Отменить\tCtrl+Z", Command::EditUndo),
-            Separator(),
-            Item(u"&Вырезать\tCtrl+X", Command::EditCut),
-            Item(u"&Копировать\tCtrl+C", Command::EditCopy),
-            Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
-        }),
-        Popup(u"&Вид", {
-            Popup(u"&Панели инструментов и закрепляемые окна", {
-                Item(u"<местозаполнитель>", Command::ViewToolbars),
-            }),
-            Item(u"&Строка состояния", Command::ViewStatusBar),
-        }),
-        Popup(u"&Сервис", {
-            Item(u"&Информация о ландшафте", Command::TerrainInfo),
-        }),
-        Popup(u"&Справка", {
-            Item(u"&О проекте Velmora...", Command::AppAbout),
-        }),
+        Popup(u"&Файл",
+              {
+                  Item(u"Созд&ать\tCtrl+N", Command::FileNew),
+                  Item(u"&Открыть...\tCtrl+O", Command::FileOpen),
+                  Item(u"Со&хранить\tCtrl+S", Command::FileSave),
+                  Item(u"Сохранить &как...", Command::FileSaveAs),
+                  Separator(),
+                  Item(u"&Печать...\tCtrl+P", Command::FilePrint),
+                  Item(u"Пред&варительный просмотр", Command::FilePrintPreview),
+                  Item(u"Нас&тройка печати...", Command::FilePrintSetup),
+                  Separator(),
+                  Item(u"Последняя карта", Command::FirstRecentFile),
+                  Separator(),
+                  Item(u"В&ыход", Command::AppExit),
+              }),
+        Popup(u"&Правка",
+              {
+                  Item(u"&Отменить\tCtrl+Z", Command::EditUndo),
+                  Separator(),
+                  Item(u"&Вырезать\tCtrl+X", Command::EditCut),
+                  Item(u"&Копировать\tCtrl+C", Command::EditCopy),
+                  Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
+              }),
+        Popup(u"&Вид",
+              {
+                  Popup(u"&Панели инструментов и закрепляемые окна",
+                        {
+                            Item(u"<местозаполнитель>", Command::ViewToolbars),
+                        }),
+                  Item(u"&Строка состояния", Command::ViewStatusBar),
+              }),
+        Popup(u"&Сервис",
+              {
+                  Item(u"&Информация о ландшафте", Command::TerrainInfo),
+              }),
+        Popup(u"&Справка",
+              {
+                  Item(u"&О проекте Velmora...", Command::AppAbout),
+              }),
     };
     return menu;
 }
@@ -65,12 +69,13 @@ const std::vector<MenuEntry>& MainMenu()
 const MenuEntry& EditContextMenu()
 {
     static const MenuEntry menu = Popup(u"Редактировать", {
-        Item(u"&Вырезать\tCtrl+X", Command::EditCut),
-        Item(u"&Копировать\tCtrl+C", Command::EditCopy),
-        Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
-    });
+                                                              Item(u"&Вырезать\tCtrl+X", Command::EditCut),
+                                                              Item(u"&Копировать\tCtrl+C", Command::EditCopy),
+                                                              Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
+                                                          });
     return menu;
 }
+// clang-format on
 
 const std::vector<Accelerator>& MainAccelerators()
 {
@@ -96,9 +101,9 @@ const std::vector<Accelerator>& MainAccelerators()
 const std::vector<int>& StandardToolbarButtons()
 {
     static const std::vector<int> buttons = {
-        Command::FileNew,   Command::FileOpen,  Command::FileSave,  kToolbarSeparator,
-        Command::EditCut,   Command::EditCopy,  Command::EditPaste, kToolbarSeparator,
-        Command::FilePrint, Command::AppAbout,  kToolbarSeparator,  Command::TerrainInfo,
+        Command::FileNew,   Command::FileOpen, Command::FileSave,  kToolbarSeparator,
+        Command::EditCut,   Command::EditCopy, Command::EditPaste, kToolbarSeparator,
+        Command::FilePrint, Command::AppAbout, kToolbarSeparator,  Command::TerrainInfo,
     };
     return buttons;
 }

@@ -5,17 +5,8 @@
 #include <QtGlobal>
 
 // The resource initialiser must be called outside any namespace, as here.
-void LoadPictures()
-{
-    Q_INIT_RESOURCE(velmora);
-}
+void LoadPictures() { Q_INIT_RESOURCE(velmora); }
 
-QString ToolbarStripPath()
-{
-    return QStringLiteral(":/images/toolbar-129.png");
-}
+QString ToolbarStripPath() { return QStringLiteral(":/images/toolbar-129.png"); }
 
-QString ProgramIconPath()
-{
-    return QStringLiteral(":/images/velmora-256.png");
-}
+QString ProgramIconPath() { return QStringLiteral(":/images/velmora-256.png"); }

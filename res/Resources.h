@@ -36,5 +36,13 @@ inline constexpr int kToolbarImageWidth = 16;
 inline constexpr int kToolbarImageHeight = 15;
 
 // The fields of the document template's string.
-enum class DocumentField { WindowTitle, DocumentName, NewFileName, FilterName, FilterExtensions, FileTypeId, FileTypeName };
+enum class DocumentField {
+    WindowTitle,
+    DocumentName,
+    NewFileName,
+    FilterName,
+    FilterExtensions,
+    FileTypeId,
+    FileTypeName
+};
 QString DocumentTemplateField(DocumentField field);

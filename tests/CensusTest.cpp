@@ -30,10 +30,10 @@ std::int64_t Sum(const TerrainCensus& census)
 TEST(Census, EachBoundAndItsNeighbour)
 {
     const std::vector<std::pair<std::int16_t, std::optional<TerrainKind>>> cases = {
-        {-32768, Water}, {-1, Water},     {0, Water},      {29, Water},    {30, Grass},     {91, Grass},
-        {92, Snow},      {145, Snow},     {146, Swamp},    {207, Swamp},   {208, Lava},     {261, Lava},
-        {262, Desert},   {320, Desert},   {321, Dirt},     {360, Dirt},    {361, Wasteland}, {414, Wasteland},
-        {415, Beach},    {431, Beach},    {432, std::nullopt}, {32767, std::nullopt},
+        {-32768, Water}, {-1, Water},   {0, Water},          {29, Water},           {30, Grass},      {91, Grass},
+        {92, Snow},      {145, Snow},   {146, Swamp},        {207, Swamp},          {208, Lava},      {261, Lava},
+        {262, Desert},   {320, Desert}, {321, Dirt},         {360, Dirt},           {361, Wasteland}, {414, Wasteland},
+        {415, Beach},    {431, Beach},  {432, std::nullopt}, {32767, std::nullopt},
     };
     for (const auto& [groundIndex, kind] : cases)
         EXPECT_EQ(KindOf(groundIndex), kind) << "ground index " << groundIndex;

@@ -14,9 +14,10 @@ class CommandLine : public ::testing::Test {
 protected:
     TestFiles files;
     // 2 x 3: two water, one grass, one beach, one tile beyond the atlas, one snow.
-    QString mixed = files.Write("Mixed.mp2", EncodeMapFile(2, 3, std::vector<MapTile>{
-                                                                 MakeTile(0), MakeTile(-5), MakeTile(30),
-                                                                 MakeTile(431), MakeTile(432), MakeTile(92)}));
+    QString mixed =
+        files.Write("Mixed.mp2", EncodeMapFile(2, 3,
+                                               std::vector<MapTile>{MakeTile(0), MakeTile(-5), MakeTile(30),
+                                                                    MakeTile(431), MakeTile(432), MakeTile(92)}));
 };
 
 TEST_F(CommandLine, StatsPrintTheCountsInTheDialogsWords)

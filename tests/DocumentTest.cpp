@@ -35,7 +35,10 @@ protected:
         doc->newMapPending = false;
     }
 
-    bool Open(const QString& name, const QByteArray& bytes) { return docTemplate.OpenDocumentFile(files.Write(name, bytes)); }
+    bool Open(const QString& name, const QByteArray& bytes)
+    {
+        return docTemplate.OpenDocumentFile(files.Write(name, bytes));
+    }
 
     void ExpectNothingToDraw() const
     {

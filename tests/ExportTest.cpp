@@ -27,17 +27,15 @@ QImage CellColourAtlas()
 
 class Export : public ::testing::Test {
 protected:
-    Export()
-    {
-        EXPECT_TRUE(CellColourAtlas().save(atlas, "PNG"));
-    }
+    Export() { EXPECT_TRUE(CellColourAtlas().save(atlas, "PNG")); }
 
     TestFiles files;
     QString atlas = files.Path("Cells.png");
     // 3 x 2: tile (2, 1) is cell 300 mirrored left to right; (0, 1) has no cell.
-    QString map = files.Write("Islands.MP2", EncodeMapFile(3, 2, std::vector<MapTile>{
-                                                                  MakeTile(0), MakeTile(26), MakeTile(27),
-                                                                  MakeTile(-1), MakeTile(431), MakeTile(300, 2)}));
+    QString map =
+        files.Write("Islands.MP2", EncodeMapFile(3, 2,
+                                                 std::vector<MapTile>{MakeTile(0), MakeTile(26), MakeTile(27),
+                                                                      MakeTile(-1), MakeTile(431), MakeTile(300, 2)}));
 };
 
 TEST_F(Export, DrawsTheWholeMapFromTheAtlas)

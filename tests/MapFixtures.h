@@ -1,8 +1,8 @@
 #pragma once
 
+#include "SampleMap.h"
 #include "framework/Archive.h"
 #include "map/H2Map.h"
-#include "SampleMap.h"
 
 #include <QBuffer>
 

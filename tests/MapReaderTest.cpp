@@ -97,10 +97,10 @@ std::vector<Failure> FailureCases()
     cases.push_back({"negative width", WithInt32At(valid, 420, -3), Failure::BadFormat});
     cases.push_back({"negative height", WithInt32At(valid, 424, -2), Failure::BadFormat});
     cases.push_back({"20000 x 20000", WithInt32At(WithInt32At(valid, 420, 20000), 424, 20000), Failure::Memory});
-    cases.push_back({"product beyond 32 bits", WithInt32At(WithInt32At(valid, 420, 70000), 424, 70000),
-                     Failure::Memory});
-    cases.push_back({"one record too many", WithInt32At(WithInt32At(valid, 420, 214'748'365), 424, 1),
-                     Failure::Memory});
+    cases.push_back(
+        {"product beyond 32 bits", WithInt32At(WithInt32At(valid, 420, 70000), 424, 70000), Failure::Memory});
+    cases.push_back(
+        {"one record too many", WithInt32At(WithInt32At(valid, 420, 214'748'365), 424, 1), Failure::Memory});
     return cases;
 }
 
@@ -113,8 +113,8 @@ TEST(MapReader, BrokenFilesFailWithoutAGrid)
             ReadMap(c.file, map);
             ADD_FAILURE() << "read without failure";
         } catch (const CArchiveException& e) {
-            EXPECT_EQ(c.expected, e.cause() == CArchiveException::Cause::EndOfFile ? Failure::EndOfFile
-                                                                                  : Failure::BadFormat);
+            EXPECT_EQ(c.expected,
+                      e.cause() == CArchiveException::Cause::EndOfFile ? Failure::EndOfFile : Failure::BadFormat);
         } catch (const CMemoryException&) {
             EXPECT_EQ(c.expected, Failure::Memory);
         }

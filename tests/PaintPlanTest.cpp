@@ -19,10 +19,7 @@ namespace {
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // A clip box from its left, top, right and bottom, the last two excluded.
-QRect Box(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
+QRect Box(int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); }
 
 TEST(PaintPlan, CoversTheClipBoxWithWholeTiles)
 {
@@ -34,13 +31,18 @@ TEST(PaintPlan, CoversTheClipBoxWithWholeTiles)
         PaintPlan plan;
     } cases[] = {
         {"inside the map", Box(100, 40, 300, 200), 36, 36, {3, 1, 9, 6, {224, 192}, {4, 8, 200, 160}, {100, 40}}},
-        {"ending on a tile edge takes in the next tile", Box(0, 0, 320, 320), 36, 36,
+        {"ending on a tile edge takes in the next tile",
+         Box(0, 0, 320, 320),
+         36,
+         36,
          {0, 0, 10, 10, {352, 352}, {0, 0, 320, 320}, {0, 0}}},
         {"ending on the map's edge", Box(0, 0, 320, 320), 10, 10, {0, 0, 9, 9, {320, 320}, {0, 0, 320, 320}, {0, 0}}},
-        {"overhanging the map's far corner", Box(1000, 1100, 1600, 1200), 36, 36,
+        {"overhanging the map's far corner",
+         Box(1000, 1100, 1600, 1200),
+         36,
+         36,
          {31, 34, 35, 35, {160, 64}, {8, 12, 152, 52}, {1000, 1100}}},
-        {"starting before the map", Box(-40, -10, 10, 32), 36, 36,
-         {0, 0, 0, 1, {32, 64}, {0, 0, 10, 32}, {0, 0}}},
+        {"starting before the map", Box(-40, -10, 10, 32), 36, 36, {0, 0, 0, 1, {32, 64}, {0, 0, 10, 32}, {0, 0}}},
         {"one pixel", Box(33, 65, 34, 66), 36, 36, {1, 2, 1, 2, {32, 32}, {1, 1, 1, 1}, {33, 65}}},
     };
     for (const auto& c : cases) {
@@ -71,8 +73,11 @@ TEST(PaintPlan, NothingIsPlannedWhereTheMapIsNot)
 TEST(PaintPlan, MapExtentStopsAtTheLastWholeTileAnIntReaches)
 {
     const int lastWholeTile = kIntMax / 32 * 32;
-    for (const auto& [tiles, extent] : {std::pair{0, 0}, {36, 1152}, {kIntMax / 32, lastWholeTile},
-                                       {kIntMax / 32 + 1, lastWholeTile}, {kIntMax, lastWholeTile}})
+    for (const auto& [tiles, extent] : {std::pair{0, 0},
+                                        {36, 1152},
+                                        {kIntMax / 32, lastWholeTile},
+                                        {kIntMax / 32 + 1, lastWholeTile},
+                                        {kIntMax, lastWholeTile}})
         EXPECT_EQ(MapPixelExtent(tiles), extent) << tiles << " tiles";
 }
 

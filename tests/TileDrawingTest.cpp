@@ -64,8 +64,8 @@ TEST(TileDrawing, EachTileComesFromItsCellMirroredAsItsFlagsSay)
         std::uint8_t flags;
         QPoint source;
     } cases[] = {
-        {0, 0, {0, 0}},    {26, 0, {832, 0}},  {27, 0, {0, 32}},  {431, 0, {832, 480}}, {28, 1, {32, 32}},
-        {28, 2, {32, 32}}, {28, 3, {32, 32}},  {28, 4, {32, 32}}, {28, 5, {32, 32}},    {28, 255, {32, 32}},
+        {0, 0, {0, 0}},    {26, 0, {832, 0}}, {27, 0, {0, 32}},  {431, 0, {832, 480}}, {28, 1, {32, 32}},
+        {28, 2, {32, 32}}, {28, 3, {32, 32}}, {28, 4, {32, 32}}, {28, 5, {32, 32}},    {28, 255, {32, 32}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ground index " << c.groundIndex << ", flags " << int(c.flags));
@@ -110,7 +110,8 @@ TEST(TileDrawing, IndicesWithoutACellDrawBlack)
 {
     for (const int groundIndex : {-1, -32768, 432, 32767}) {
         for (const int flags : {0, 3}) {
-            const CH2Map map = UniformMap(1, 1, static_cast<std::int16_t>(groundIndex), static_cast<std::uint8_t>(flags));
+            const CH2Map map =
+                UniformMap(1, 1, static_cast<std::int16_t>(groundIndex), static_cast<std::uint8_t>(flags));
             QImage target = Target(1, 1);
             map.DrawTiles(target, Atlas(), 0, 0, 0, 0);
             QImage black = Target(1, 1);

@@ -24,8 +24,7 @@ QLabel* SunkenLine(const QString& text, QWidget* parent)
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("О проекте Velmora"));
     setFont(DialogFont(QStringLiteral("Lucida Sans Unicode"), 10));

@@ -58,8 +58,8 @@ bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream&
         return false;
     }
     QImage terrainImage;
-    atlas = BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath,
-                           terrainImage);
+    atlas =
+        BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage);
     return true;
 }
 

@@ -185,15 +185,9 @@ void CMainFrame::UpdateRecentFileItems()
     commands_.UpdateStates();
 }
 
-void CMainFrame::ToggleStatusBar()
-{
-    statusBar()->setVisible(!statusBar()->isVisible());
-}
+void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
 
-bool CMainFrame::IsStatusBarShown() const
-{
-    return !statusBar()->isHidden();
-}
+bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
 
 void CMainFrame::SaveWorkspace(QSettings& settings) const
 {

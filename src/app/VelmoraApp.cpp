@@ -97,15 +97,17 @@ void CVelmoraApp::BindCommands()
     const auto mapShown = [this] { return document_->readyToDraw; };
     commands_.SetHandler(Command::FileNew, [this] { OnFileNew(); });
     commands_.SetHandler(Command::FileOpen, [this] { OnFileOpen(); });
-    commands_.SetHandler(Command::FileSaveAs, [this] { OnFileSaveAs(); }, mapShown);
+    commands_.SetHandler(
+        Command::FileSaveAs, [this] { OnFileSaveAs(); }, mapShown);
     commands_.SetHandler(Command::AppExit, [this] { frame_->close(); });
     commands_.SetHandler(Command::AppAbout, [this] { OnAppAbout(); });
     commands_.SetHandler(Command::TerrainInfo, [this] { document_->OnTerrainInfo(*this); });
     commands_.SetHandler(Command::ViewStatusBar, [this] { frame_->ToggleStatusBar(); });
     commands_.SetChecked(Command::ViewStatusBar, [this] { return frame_->IsStatusBarShown(); });
     for (int i = 0; i < kRecentFileCount; ++i) {
-        commands_.SetHandler(Command::FirstRecentFile + i, [this, i] { OnOpenRecentFile(i); },
-                             [this, i] { return i < recentFiles_.Entries().size(); });
+        commands_.SetHandler(
+            Command::FirstRecentFile + i, [this, i] { OnOpenRecentFile(i); },
+            [this, i] { return i < recentFiles_.Entries().size(); });
     }
     for (const Accelerator& accelerator : MainAccelerators()) {
         commands_.AddShortcut(accelerator.command, accelerator.keys);
@@ -200,15 +202,9 @@ void CVelmoraApp::ReportFailure(const QString& path, const QString& message)
     box.exec();
 }
 
-void CVelmoraApp::BeginWait()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
+void CVelmoraApp::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
-void CVelmoraApp::EndWait()
-{
-    QApplication::restoreOverrideCursor();
-}
+void CVelmoraApp::EndWait() { QApplication::restoreOverrideCursor(); }
 
 void CVelmoraApp::ShowTerrainInfo(const TerrainCensus& census, std::int32_t total)
 {

@@ -9,8 +9,7 @@
 
 CArchive::CArchive(QIODevice* device, int bufferSize)
     : device_(device), buffer_(std::max(bufferSize, 4), Qt::Uninitialized)
-{
-}
+{}
 
 CArchive& CArchive::operator>>(std::uint8_t& value)
 {
@@ -41,8 +40,8 @@ CArchive& CArchive::operator>>(std::int32_t& value)
 {
     FillAtLeast(4);
     const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.constData() + begin_);
-    const std::uint32_t raw = std::uint32_t{bytes[0]} | (std::uint32_t{bytes[1]} << 8)
-                              | (std::uint32_t{bytes[2]} << 16) | (std::uint32_t{bytes[3]} << 24);
+    const std::uint32_t raw = std::uint32_t{bytes[0]} | (std::uint32_t{bytes[1]} << 8) | (std::uint32_t{bytes[2]} << 16)
+                              | (std::uint32_t{bytes[3]} << 24);
     value = static_cast<std::int32_t>(raw);
     begin_ += 4;
     return *this;

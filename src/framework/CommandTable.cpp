@@ -18,10 +18,7 @@ QString TooltipFor(const QString& prompt)
 
 CommandTable::CommandTable(StringLoader strings, QObject* parent) : QObject(parent), strings_(std::move(strings)) {}
 
-QAction* CommandTable::Action(int command)
-{
-    return EntryFor(command).action;
-}
+QAction* CommandTable::Action(int command) { return EntryFor(command).action; }
 
 void CommandTable::SetHandler(int command, Handler handler, Condition enabled)
 {

@@ -2,10 +2,7 @@
 
 #include <QMenu>
 
-void ContextMenuManager::Register(int menuId, const QString& name, QMenu* menu)
-{
-    menus_[menuId] = {name, menu};
-}
+void ContextMenuManager::Register(int menuId, const QString& name, QMenu* menu) { menus_[menuId] = {name, menu}; }
 
 bool ContextMenuManager::ShowPopup(int menuId, const QPoint& globalPos) const
 {

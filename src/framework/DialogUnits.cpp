@@ -39,30 +39,20 @@ int AverageCharWidth(const QFontMetrics& metrics)
 
 DialogUnits::DialogUnits(const QFont& font)
     : DialogUnits(AverageCharWidth(QFontMetrics(font)), QFontMetrics(font).height())
-{
-}
+{}
 
 DialogUnits::DialogUnits(int baseWidth, int baseHeight) : baseWidth_(baseWidth), baseHeight_(baseHeight) {}
 
-int DialogUnits::XToPixels(int x) const
-{
-    return MulDiv(x, baseWidth_, kUnitsPerBaseWidth);
-}
+int DialogUnits::XToPixels(int x) const { return MulDiv(x, baseWidth_, kUnitsPerBaseWidth); }
 
-int DialogUnits::YToPixels(int y) const
-{
-    return MulDiv(y, baseHeight_, kUnitsPerBaseHeight);
-}
+int DialogUnits::YToPixels(int y) const { return MulDiv(y, baseHeight_, kUnitsPerBaseHeight); }
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const
 {
     return QRect(XToPixels(x), YToPixels(y), XToPixels(width), YToPixels(height));
 }
 
-QSize DialogUnits::ToPixels(QSize size) const
-{
-    return QSize(XToPixels(size.width()), YToPixels(size.height()));
-}
+QSize DialogUnits::ToPixels(QSize size) const { return QSize(XToPixels(size.width()), YToPixels(size.height())); }
 
 void DialogUnits::Place(QWidget& widget, int x, int y, int width, int height) const
 {

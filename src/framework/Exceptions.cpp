@@ -5,6 +5,4 @@ const char* CArchiveException::what() const noexcept
     return cause_ == Cause::EndOfFile ? "unexpected end of file" : "bad file format";
 }
 
-CFileException::CFileException(QString reason) : reason_(std::move(reason)), utf8_(reason_.toUtf8())
-{
-}
+CFileException::CFileException(QString reason) : reason_(std::move(reason)), utf8_(reason_.toUtf8()) {}

@@ -18,10 +18,7 @@ constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
 #endif
 
 // File1 is the newest entry.
-QString SettingsKey(qsizetype index)
-{
-    return QStringLiteral("File%1").arg(index + 1);
-}
+QString SettingsKey(qsizetype index) { return QStringLiteral("File%1").arg(index + 1); }
 
 // A file can be reached through a symbolic link or a path with "..", so one
 // that exists is known by its canonical path; one that is gone can only be
@@ -78,10 +75,7 @@ QString AbbreviatePath(const QString& path, int maxLength)
 
 } // namespace
 
-RecentFileList::RecentFileList(int capacity, QObject* parent)
-    : QObject(parent), capacity_(std::max(capacity, 0))
-{
-}
+RecentFileList::RecentFileList(int capacity, QObject* parent) : QObject(parent), capacity_(std::max(capacity, 0)) {}
 
 void RecentFileList::Add(const QString& path)
 {

@@ -7,8 +7,7 @@
 
 CSingleDocTemplate::CSingleDocTemplate(std::unique_ptr<CDocument> document, FailureReporter& reporter)
     : document_(std::move(document)), reporter_(reporter)
-{
-}
+{}
 
 CSingleDocTemplate::~CSingleDocTemplate() = default;
 

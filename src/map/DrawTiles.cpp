@@ -79,8 +79,8 @@ void CH2Map::DrawTiles(QImage& target, const QImage& atlas, int c0, int r0, int 
             }
             const Pixel* cell = atlasBits + (g / kAtlasColumns) * kTile * srcStride + (g % kAtlasColumns) * kTile;
             const bool upsideDown = tile->mirrorFlags & kMirrorTopToBottom;
-            const TileSource source = upsideDown ? TileSource{cell + (kTile - 1) * srcStride, -srcStride}
-                                                 : TileSource{cell, srcStride};
+            const TileSource source =
+                upsideDown ? TileSource{cell + (kTile - 1) * srcStride, -srcStride} : TileSource{cell, srcStride};
             if (tile->mirrorFlags & kMirrorLeftToRight)
                 CopyRowsReversed(dst, dstStride, source);
             else

@@ -5,9 +5,9 @@
 
 // One tile record, held in memory byte for byte as the map file stores it.
 struct MapTile {
-    std::int16_t groundIndex;     // the tile's image in the atlas, and its terrain kind
+    std::int16_t groundIndex; // the tile's image in the atlas, and its terrain kind
     std::uint8_t unread2[6];
-    std::uint8_t mirrorFlags;     // bit 0: upside down; bit 1: left to right
+    std::uint8_t mirrorFlags; // bit 0: upside down; bit 1: left to right
     std::uint8_t unread9[11];
 };
 

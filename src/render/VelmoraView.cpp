@@ -81,10 +81,7 @@ void CVelmoraView::paintEvent(QPaintEvent* event)
     OnDraw(painter, event->rect().translated(scroll));
 }
 
-void CVelmoraView::resizeEvent(QResizeEvent*)
-{
-    UpdateScrollBars();
-}
+void CVelmoraView::resizeEvent(QResizeEvent*) { UpdateScrollBars(); }
 
 void CVelmoraView::scrollContentsBy(int dx, int dy)
 {
@@ -179,10 +176,7 @@ void CVelmoraView::FillOutsideMap(QPainter& painter) const
     FillStrip(painter, QRect(0, map.height(), map.width(), room.height() - map.height()));
 }
 
-QPoint CVelmoraView::ScrollPosition() const
-{
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
+QPoint CVelmoraView::ScrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
 
 void CVelmoraView::ScrollTo(QPoint position)
 {

@@ -37,7 +37,8 @@ void CountOneByOne(const MapTile* tiles, std::int64_t count, NotBelowCounts& not
 {
     for (std::int64_t i = 0; i < count; ++i) {
         for (int k = 0; k < kTerrainKindCount; ++k)
-            notBelow[static_cast<std::size_t>(k)] += tiles[i].groundIndex >= kTerrainUpperBounds[static_cast<std::size_t>(k)];
+            notBelow[static_cast<std::size_t>(k)] +=
+                tiles[i].groundIndex >= kTerrainUpperBounds[static_cast<std::size_t>(k)];
     }
 }
 

@@ -26,10 +26,7 @@ constexpr QRect kOkButton(270, 168, 71, 18);
 // Bars are drawn in the error colour, whatever their values.
 const QColor kErrorColour(0xD0, 0x20, 0x20);
 
-int RowY(int kind)
-{
-    return kFirstRowY + kRowStep * kind;
-}
+int RowY(int kind) { return kFirstRowY + kRowStep * kind; }
 
 QLabel* RowLabel(const QString& text, QWidget* parent)
 {
@@ -73,10 +70,7 @@ void ShowNumber(QLineEdit& box, std::int32_t number)
 
 // QProgressBar takes a range of 0 to 0 for "busy" and animates; an empty
 // map's bars must simply be empty.
-void SetRange(QProgressBar& bar, std::int32_t total)
-{
-    bar.setRange(0, std::max(total, 1));
-}
+void SetRange(QProgressBar& bar, std::int32_t total) { bar.setRange(0, std::max(total, 1)); }
 
 } // namespace
 

@@ -35,10 +35,7 @@ constexpr int TerrainStretchBegin(TerrainKind kind)
 }
 
 // One past the last ground index of a kind's stretch.
-constexpr int TerrainStretchEnd(TerrainKind kind)
-{
-    return kTerrainUpperBounds[static_cast<std::size_t>(kind)];
-}
+constexpr int TerrainStretchEnd(TerrainKind kind) { return kTerrainUpperBounds[static_cast<std::size_t>(kind)]; }
 
 // The kind's name as the program writes it in machine-readable output.
 constexpr std::string_view TerrainKindName(TerrainKind kind)

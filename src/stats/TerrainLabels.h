@@ -10,8 +10,8 @@
 inline QString TerrainKindLabel(TerrainKind kind)
 {
     static const std::array<QString, kTerrainKindCount> labels = {
-        QStringLiteral("Вода:"),   QStringLiteral("Трава:"),  QStringLiteral("Снег:"),
-        QStringLiteral("Болото:"), QStringLiteral("Лава:"),   QStringLiteral("Пустыня:"),
+        QStringLiteral("Вода:"),   QStringLiteral("Трава:"),   QStringLiteral("Снег:"),
+        QStringLiteral("Болото:"), QStringLiteral("Лава:"),    QStringLiteral("Пустыня:"),
         QStringLiteral("Грязь:"),  QStringLiteral("Пустошь:"), QStringLiteral("Побережье:"),
     };
     return labels[static_cast<std::size_t>(kind)];

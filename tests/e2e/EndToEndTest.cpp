@@ -25,7 +25,8 @@ QPoint FindPicture(const QImage& screen, const QImage& picture)
     const QPoint corner(picture.width() - 1, picture.height() - 1);
     for (int y = 0; y + corner.y() < screen.height(); ++y) {
         for (int x = 0; x + corner.x() < screen.width(); ++x) {
-            if (screen.pixel(x, y) == picture.pixel(0, 0) && screen.pixel(x + corner.x(), y + corner.y()) == picture.pixel(corner)
+            if (screen.pixel(x, y) == picture.pixel(0, 0)
+                && screen.pixel(x + corner.x(), y + corner.y()) == picture.pixel(corner)
                 && screen.copy(x, y, picture.width(), picture.height()) == picture)
                 return {x, y};
         }
@@ -65,7 +66,8 @@ TEST(EndToEnd, OpensAMapMaximizedAndRemembersIt)
     QPoint at(-1, -1);
     for (int attempt = 0; attempt < 50 && at.x() < 0; ++attempt) {
         QThread::msleep(100);
-        screen = QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
+        screen =
+            QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
         at = FindPicture(screen, picture);
     }
     ASSERT_GE(at.x(), 0) << "the map's tiles are not on the screen";

@@ -2,8 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

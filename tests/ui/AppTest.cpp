@@ -156,11 +156,11 @@ TEST_F(Window, MenusMatchTheResources)
 
 TEST_F(Window, CommandsWithoutAHandlerAreGreyedAndDoNothing)
 {
-    for (int command : {Command::EditUndo, Command::EditCut, Command::EditCopy, Command::EditPaste,
-                        Command::FileSave, Command::NextPane, Command::PreviousPane})
+    for (int command : {Command::EditUndo, Command::EditCut, Command::EditCopy, Command::EditPaste, Command::FileSave,
+                        Command::NextPane, Command::PreviousPane})
         EXPECT_FALSE(Command(command)->isEnabled()) << command;
-    for (int command : {Command::FileNew, Command::FileOpen, Command::AppAbout, Command::AppExit,
-                        Command::ViewStatusBar})
+    for (int command :
+         {Command::FileNew, Command::FileOpen, Command::AppAbout, Command::AppExit, Command::ViewStatusBar})
         EXPECT_TRUE(Command(command)->isEnabled()) << command;
     EXPECT_FALSE(Command(Command::FileSaveAs)->isEnabled()) << "no map shown";
     ASSERT_TRUE(app->OpenMap(Write("Map.mp2")));

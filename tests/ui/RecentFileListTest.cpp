@@ -14,10 +14,7 @@ namespace {
 const QString kGroup = QStringLiteral("Recent File List");
 
 // Paths that need not exist: a missing file is known by its absolute path.
-QString MapPath(const QString& name)
-{
-    return QStringLiteral("/maps/") + name;
-}
+QString MapPath(const QString& name) { return QStringLiteral("/maps/") + name; }
 
 TEST(RecentFileList, NewestFirstAndAnAddedFileAlreadyListedMovesToTheTop)
 {
@@ -217,10 +214,9 @@ TEST(RecentFileList, MenuText)
     const MenuTextCase cases[] = {
         {"short path unchanged", 0, "/home/user/Dragon.mp2", "&1 /home/user/Dragon.mp2"},
         {"thirty characters unchanged", 0, "/home/user/maps/campaign/a.mp2", "&1 /home/user/maps/campaign/a.mp2"},
-        {"middle elided, last folders kept as far as they fit", 0,
-         "/home/user/maps/campaign/very/long/Dragon.mp2", "&1 /home/.../very/long/Dragon.mp2"},
-        {"drive and first folder kept", 0, "C:/Games/Heroes2/Maps/Campaign/Dragon.mp2",
-         "&1 C:/Games/.../Dragon.mp2"},
+        {"middle elided, last folders kept as far as they fit", 0, "/home/user/maps/campaign/very/long/Dragon.mp2",
+         "&1 /home/.../very/long/Dragon.mp2"},
+        {"drive and first folder kept", 0, "C:/Games/Heroes2/Maps/Campaign/Dragon.mp2", "&1 C:/Games/.../Dragon.mp2"},
         {"server and share kept", 0, "//server/share/maps/campaign/very/long/Dragon.mp2",
          "&1 //server/share/.../Dragon.mp2"},
         {"file name too long to share the line", 0, "/home/user/maps/Dragons_of_the_North_Sea.mp2",
@@ -228,7 +224,8 @@ TEST(RecentFileList, MenuText)
         {"file name longer than the line", 0, "/maps/The_Dragons_of_the_Northern_Seas.mp2",
          "&1 The_Dragons_of_the_Northern_Seas.mp2"},
         {"no middle folder to elide", 0, "/a_very_long_folder_of_maps/Dragon.mp2", "&1 Dragon.mp2"},
-        {"ampersand doubled after measuring", 0, "/home/user/maps/R&D/Dragon.mp2", "&1 /home/user/maps/R&&D/Dragon.mp2"},
+        {"ampersand doubled after measuring", 0, "/home/user/maps/R&D/Dragon.mp2",
+         "&1 /home/user/maps/R&&D/Dragon.mp2"},
         {"ninth entry", 8, "/maps/Dragon.mp2", "&9 /maps/Dragon.mp2"},
     };
     for (const MenuTextCase& c : cases) {

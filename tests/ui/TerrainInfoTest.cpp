@@ -25,7 +25,7 @@ namespace {
 
 // What the dialog showed, read while it is open.
 struct Shown {
-    QStringList boxes; // the nine counts, then the total
+    QStringList boxes;                     // the nine counts, then the total
     std::vector<std::pair<int, int>> bars; // value and maximum
     bool errorColour = true;
 };

@@ -35,9 +35,9 @@ testing::AssertionResult AreaShows(const QImage& screen, const QRect& area, cons
         for (int x = 0; x < area.width(); ++x) {
             const QRgb shown = screen.pixel(area.x() + x, area.y() + y);
             if (shown != expected.pixel(x, y))
-                return testing::AssertionFailure()
-                       << "pixel (" << area.x() + x << ", " << area.y() + y << ") is " << QColor(shown).name().toStdString()
-                       << ", not " << QColor(expected.pixel(x, y)).name().toStdString();
+                return testing::AssertionFailure() << "pixel (" << area.x() + x << ", " << area.y() + y << ") is "
+                                                   << QColor(shown).name().toStdString() << ", not "
+                                                   << QColor(expected.pixel(x, y)).name().toStdString();
         }
     }
     return testing::AssertionSuccess();
@@ -207,10 +207,14 @@ TEST_F(View, KeysScrollByTileByPageAndToTheEnds)
         Qt::Key key;
         QPoint position;
     } cases[] = {
-        {Qt::Key_Down, start + QPoint(0, 32)},   {Qt::Key_Up, start - QPoint(0, 32)},
-        {Qt::Key_Right, start + QPoint(32, 0)},  {Qt::Key_Left, start - QPoint(32, 0)},
-        {Qt::Key_PageDown, start + QPoint(0, 800)}, {Qt::Key_PageUp, start - QPoint(0, 800)},
-        {Qt::Key_Home, QPoint(0, 0)},            {Qt::Key_End, ScrollMaximum()},
+        {Qt::Key_Down, start + QPoint(0, 32)},
+        {Qt::Key_Up, start - QPoint(0, 32)},
+        {Qt::Key_Right, start + QPoint(32, 0)},
+        {Qt::Key_Left, start - QPoint(32, 0)},
+        {Qt::Key_PageDown, start + QPoint(0, 800)},
+        {Qt::Key_PageUp, start - QPoint(0, 800)},
+        {Qt::Key_Home, QPoint(0, 0)},
+        {Qt::Key_End, ScrollMaximum()},
     };
     for (const auto& c : cases) {
         ScrollTo(start);

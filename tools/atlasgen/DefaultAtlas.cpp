@@ -152,8 +152,9 @@ double Fbm(std::uint32_t seed, Point p, int coarsestCell, int octaves)
 double BlendKeepingContrast(double shared, double own, double ownShare)
 {
     const double sharedShare = 1.0 - ownShare;
-    return 0.5 + ((shared - 0.5) * sharedShare + (own - 0.5) * ownShare)
-        / std::sqrt(sharedShare * sharedShare + ownShare * ownShare);
+    return 0.5
+           + ((shared - 0.5) * sharedShare + (own - 0.5) * ownShare)
+                 / std::sqrt(sharedShare * sharedShare + ownShare * ownShare);
 }
 
 // ----------------------------------------------------------------- tiles --
@@ -202,10 +203,9 @@ double Freedom(int x, int y, double ramp)
 class TileContext {
 public:
     TileContext(TerrainKind kind, int groundIndex)
-        : kindSeed_(Hash(0x5eed0000U + static_cast<std::uint32_t>(kind)))
-        , tileSeed_(Hash(0x711e0000U + static_cast<std::uint32_t>(groundIndex)))
-    {
-    }
+        : kindSeed_(Hash(0x5eed0000U + static_cast<std::uint32_t>(kind))),
+          tileSeed_(Hash(0x711e0000U + static_cast<std::uint32_t>(groundIndex)))
+    {}
 
     // Seeds shared by every image of the kind, one per use.
     std::uint32_t KindSeed(std::uint32_t use) const { return Hash(kindSeed_, use); }
@@ -707,8 +707,8 @@ double Lighting(const TileLayers& layers, int x, int y, double relief)
     constexpr double kLightUp = 0.7;
     constexpr double kBrightest = 1.5;
     // The surface faces along (-slopeX, -slopeY, 1).
-    const double facing = (-slopeX * kLightX - slopeY * kLightY + kLightUp)
-        / std::sqrt(slopeX * slopeX + slopeY * slopeY + 1.0);
+    const double facing =
+        (-slopeX * kLightX - slopeY * kLightY + kLightUp) / std::sqrt(slopeX * slopeX + slopeY * slopeY + 1.0);
     return std::clamp(facing / kLightUp, kDeepestShade, kBrightest);
 }
 

@@ -68,7 +68,7 @@ private:
 
 // The kinds found inland, away from the water and its beaches.
 constexpr std::array kInlandKinds = {
-    TerrainKind::Grass, TerrainKind::Snow,   TerrainKind::Swamp,     TerrainKind::Lava,
+    TerrainKind::Grass,  TerrainKind::Snow, TerrainKind::Swamp,     TerrainKind::Lava,
     TerrainKind::Desert, TerrainKind::Dirt, TerrainKind::Wasteland,
 };
 

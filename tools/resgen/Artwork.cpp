@@ -318,8 +318,16 @@ QPainterPath SmoothLoop(const std::vector<QPointF>& points)
 // The island in a unit square, north up.
 QPainterPath Island()
 {
-    return SmoothLoop({{0.24, 0.34}, {0.42, 0.22}, {0.62, 0.27}, {0.79, 0.22}, {0.82, 0.42}, {0.70, 0.57},
-                       {0.75, 0.75}, {0.52, 0.80}, {0.34, 0.71}, {0.19, 0.56}});
+    return SmoothLoop({{0.24, 0.34},
+                       {0.42, 0.22},
+                       {0.62, 0.27},
+                       {0.79, 0.22},
+                       {0.82, 0.42},
+                       {0.70, 0.57},
+                       {0.75, 0.75},
+                       {0.52, 0.80},
+                       {0.34, 0.71},
+                       {0.19, 0.56}});
 }
 
 QPen RoundPen(const QColor& colour, double width)
