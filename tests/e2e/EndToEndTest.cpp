@@ -53,7 +53,12 @@ TEST(EndToEnd, OpensAMapMaximizedAndRemembersIt)
 
     const XWindow window = FindWindowByTitle("Velmora - Small.mp2", 30);
     ASSERT_NE(window.id, 0ul) << "no window captioned after the map";
-    const QStringList states = WindowStates(window.id);
+    // The caption can come before the window manager's state; give it a moment.
+    QStringList states = WindowStates(window.id);
+    for (int attempt = 0; attempt < 50 && !states.contains("_NET_WM_STATE_MAXIMIZED_VERT"); ++attempt) {
+        QThread::msleep(100);
+        states = WindowStates(window.id);
+    }
     EXPECT_TRUE(states.contains("_NET_WM_STATE_MAXIMIZED_VERT")) << states.join(' ').toStdString();
     EXPECT_TRUE(states.contains("_NET_WM_STATE_MAXIMIZED_HORZ"));
 
