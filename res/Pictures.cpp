@@ -9,4 +9,18 @@ void LoadPictures() { Q_INIT_RESOURCE(velmora); }
 
 QString ToolbarStripPath() { return QStringLiteral(":/images/toolbar-129.png"); }
 
-QString ProgramIconPath() { return QStringLiteral(":/images/velmora-256.png"); }
+QStringList ProgramIconPaths()
+{
+    QStringList paths;
+    for (const int size : {16, 24, 32, 48, 256})
+        paths += QStringLiteral(":/images/velmora-%1.png").arg(size);
+    return paths;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const QString& path : ProgramIconPaths())
+        icon.addFile(path);
+    return icon;
+}

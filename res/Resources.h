@@ -2,7 +2,9 @@
 
 #include "framework/MenuResource.h"
 
+#include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -26,8 +28,10 @@ const std::vector<int>& StandardToolbarButtons();
 // Makes the compiled-in pictures available; once, before any is used.
 void LoadPictures();
 
-// The program's icon (icon 128) at its largest size.
-QString ProgramIconPath();
+// The program's icon (icon 128), one picture per size from 16 to 256 pixels.
+QStringList ProgramIconPaths();
+// The same pictures as one icon, so that every place picks the size it needs.
+QIcon ProgramIcon();
 
 // The 24-bit strip of button images, 16 x 15 each, grey (192, 192, 192)
 // standing for the button face.

@@ -112,7 +112,7 @@ TEST_F(DocumentMachinery, FailedReadResetsToAnUntitledDocument)
         failures.clear();
         EXPECT_FALSE(Open("Broken.mp2", bytes));
         EXPECT_EQ(failures, QStringList{"Broken.mp2: " + message});
-        EXPECT_EQ(updates, updatesBefore) << "the view lays nothing out after a failed read";
+        EXPECT_EQ(updates, updatesBefore + 1) << "the view takes the old map off the screen at once";
         EXPECT_EQ(doc->GetTitle(), "Без названия");
         EXPECT_TRUE(doc->GetPathName().isEmpty());
         EXPECT_FALSE(doc->IsModified());

@@ -34,7 +34,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     // The icon shows at the standard icon size, whatever its box.
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    icon->setPixmap(QIcon(ProgramIconPath()).pixmap(iconSize));
+    icon->setPixmap(ProgramIcon().pixmap(iconSize));
     const QRect iconBox = units.ToPixels(51, 3, 16, 16);
     icon->setGeometry(QRect(iconBox.topLeft(), QSize(iconSize, iconSize)));
 

@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include "framework/FilePaths.h"
 #include "map/VelmoraDoc.h"
 
 #include <QTextStream>
@@ -29,7 +30,7 @@ const CH2Map* HeadlessSession::OpenMap(const QString& path)
 
 void HeadlessSession::ReportFailure(const QString& path, const QString& message)
 {
-    errors_ << "velmora: " << path << ": " << message << Qt::endl;
+    errors_ << "velmora: " << DisplayPath(path) << ": " << message << Qt::endl;
 }
 
 void HeadlessSession::OnInitialUpdate()

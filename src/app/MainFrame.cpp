@@ -2,7 +2,9 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "framework/CommandHints.h"
 #include "framework/CommandTable.h"
+#include "framework/FilePaths.h"
 #include "framework/LockIndicators.h"
 #include "framework/MenuBuilder.h"
 #include "framework/RecentFileList.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -21,6 +24,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <memory>
+
 namespace {
 
 const QColor kButtonFace(192, 192, 192);
@@ -30,10 +35,23 @@ QStringList LocalFiles(const QMimeData* mime)
 {
     QStringList paths;
     for (const QUrl& url : mime->urls()) {
+        // The URL carries the name's bytes percent-encoded; QUrl would decode
+        // them as UTF-8 and lose a name that is not.
         if (url.isLocalFile())
-            paths += url.toLocalFile();
+            paths += PathFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     return paths;
+}
+
+// A floating toolbar has no caption of its own in Qt; its title is shown
+// at its start instead, while it floats.
+void ShowTitleWhileFloating(QToolBar& pane)
+{
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(pane.windowTitle().toHtmlEscaped()), &pane);
+    title->setContentsMargins(4, 0, 4, 0);
+    QAction* titleItem = pane.insertWidget(pane.actions().value(0), title);
+    titleItem->setVisible(false);
+    QObject::connect(&pane, &QToolBar::topLevelChanged, titleItem, &QAction::setVisible);
 }
 
 QToolBar* MakePane(const QString& title, int id, QWidget* parent)
@@ -87,6 +105,9 @@ void CMainFrame::CreateMenuBar()
     }
     menuBarPane_->addWidget(menuBar);
     addToolBar(Qt::TopToolBarArea, menuBarPane_);
+    // The menu bar is the window's menu: it can move, but never go, or the
+    // window would be left without its commands and its pane list.
+    menuBarPane_->toggleViewAction()->setEnabled(false);
 
     // The recent files follow the placeholder item, which stands for the
     // first of them.
@@ -125,6 +146,7 @@ void CMainFrame::CreateToolBar()
         toolBar_->addAction(action);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    ShowTitleWhileFloating(*toolBar_);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -149,6 +171,7 @@ void CMainFrame::CreateStatusBar()
     scrollLock_ = indicator(StringId::ScrollLock);
     setStatusBar(bar);
     UpdateLockIndicators();
+    qApp->installEventFilter(new CommandHints(*bar, this));
 }
 
 QMenu* CMainFrame::createPopupMenu()
@@ -176,7 +199,7 @@ void CMainFrame::UpdateRecentFileItems()
         QAction* action = commands_.Action(Command::FirstRecentFile + i);
         if (i < entries.size()) {
             action->setText(RecentFileList::MenuText(i, entries[i]));
-            action->setToolTip(entries[i]);
+            action->setToolTip(DisplayPath(entries[i]));
         } else if (i == 0) {
             action->setText(recentPlaceholder_);
         }
@@ -207,6 +230,7 @@ void CMainFrame::RestoreWorkspace(QSettings& settings)
     if (!restoreGeometry(settings.value("Geometry").toByteArray()) && screen())
         setGeometry(screen()->availableGeometry());
     restoreState(settings.value("State").toByteArray());
+    menuBarPane_->show(); // even where a saved state hid it
     statusBar()->setVisible(settings.value("StatusBar", true).toBool());
     settings.endGroup();
 }
@@ -224,6 +248,17 @@ void CMainFrame::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     emit filesDropped(paths);
+}
+
+// Every pane area, the menu bar and the status bar included, offers the pane
+// list; the view has its own menu.
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget* under = childAt(event->pos());
+    if (under && (under == centralWidget() || centralWidget()->isAncestorOf(under)))
+        return;
+    std::unique_ptr<QMenu> menu(createPopupMenu());
+    menu->exec(event->globalPos());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
+#include "framework/FilePaths.h"
 #include "framework/MenuBuilder.h"
 #include "framework/SingleDocTemplate.h"
 #include "map/VelmoraDoc.h"
@@ -64,7 +65,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     view_ = new CVelmoraView(*document_);
     template_->SetView(view_);
     frame_ = std::make_unique<CMainFrame>(commands_, recentFiles_, view_);
-    frame_->setWindowIcon(QIcon(ProgramIconPath()));
+    frame_->setWindowIcon(ProgramIcon());
     connect(view_, &CVelmoraView::contextMenuRequested, this,
             [this](const QPoint& at) { contextMenus_.ShowPopup(MenuId::EditContext, at); });
     connect(frame_.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
@@ -147,7 +148,7 @@ void CVelmoraApp::OnFileOpen()
     connect(&dialog, &QFileDialog::filterSelected, &dialog, applyFilter);
     applyFilter(dialog.selectedNameFilter());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        OpenMap(dialog.selectedFiles().first());
+        OpenMap(ResolveLossyPath(dialog.selectedFiles().first()));
 }
 
 // Maps are never written: Save As saves the picture of the whole map.
@@ -183,7 +184,7 @@ void CVelmoraApp::OnAppAbout()
 
 void CVelmoraApp::OnDocumentChanged()
 {
-    frame_->SetDocumentTitle(document_->GetTitle());
+    frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
     commands_.UpdateStates();
 }
 
@@ -198,7 +199,7 @@ void CVelmoraApp::ReportFailure(const QString& path, const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, LoadString(StringId::AppName), message, QMessageBox::Ok,
                     frame_ && frame_->isVisible() ? frame_.get() : nullptr);
-    box.setInformativeText(QDir::toNativeSeparators(path));
+    box.setInformativeText(QDir::toNativeSeparators(DisplayPath(path)));
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessCommands.h"
 #include "app/VelmoraApp.h"
+#include "framework/FilePaths.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -11,7 +12,7 @@ QStringList Arguments(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
+        arguments += PathFromNative(argv[i]); // file names need not be UTF-8
     return arguments;
 }
 

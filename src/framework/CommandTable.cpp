@@ -4,14 +4,13 @@
 
 namespace {
 
-// The tooltip: the prompt's short name in bold, its description below.
-QString TooltipFor(const QString& prompt)
+// A prompt is the description shown in the status bar, then, after a line
+// break, the command's short name.
+QString PromptDescription(const QString& prompt) { return prompt.section('\n', 0, 0); }
+QString PromptName(const QString& prompt)
 {
-    const QString description = prompt.section('\n', 0, 0);
     const QString name = prompt.section('\n', 1).trimmed();
-    if (name.isEmpty())
-        return description;
-    return QStringLiteral("<b>%1</b><br>%2").arg(name.toHtmlEscaped(), description.toHtmlEscaped());
+    return name.isEmpty() ? PromptDescription(prompt) : name;
 }
 
 } // namespace
@@ -65,8 +64,8 @@ CommandTable::Entry& CommandTable::EntryFor(int command)
     entry.action->setData(command);
     entry.action->setEnabled(false);
     const QString prompt = strings_(command);
-    entry.action->setStatusTip(prompt.section('\n', 0, 0));
-    entry.action->setToolTip(TooltipFor(prompt));
+    entry.action->setStatusTip(PromptDescription(prompt));
+    entry.action->setToolTip(PromptName(prompt));
     connect(entry.action, &QAction::triggered, this, [this, command] {
         const Entry& e = entries_[command];
         if (e.handler)

@@ -4,11 +4,11 @@
 #include "framework/BusyIndicator.h"
 #include "framework/Exceptions.h"
 #include "framework/FailureReporter.h"
+#include "framework/FilePaths.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/ReadOnlyFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 CDocument::CDocument() : title_(FrameworkStrings::Untitled()) {}
 
@@ -63,7 +63,6 @@ bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter, B
 
 void CDocument::SetPathName(const QString& path)
 {
-    const QFileInfo info(path);
-    pathName_ = info.absoluteFilePath();
-    title_ = info.fileName();
+    pathName_ = AbsolutePath(path);
+    title_ = pathName_.section(u'/', -1);
 }

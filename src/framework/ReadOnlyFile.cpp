@@ -1,6 +1,7 @@
 #include "framework/ReadOnlyFile.h"
 
 #include "framework/Exceptions.h"
+#include "framework/FilePaths.h"
 #include "framework/FrameworkStrings.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ void OpenRegularFileForReading(QFile& file, const QString& path)
     // Non-blocking, so that opening a FIFO without a writer returns at once;
     // the type is then checked on the open descriptor, leaving no window for
     // the path to change in between.
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = PathToNative(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw CFileException(QString::fromLocal8Bit(std::strerror(errno)));

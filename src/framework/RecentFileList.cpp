@@ -1,7 +1,8 @@
 #include "framework/RecentFileList.h"
 
+#include "framework/FilePaths.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 
@@ -19,16 +20,6 @@ constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
 
 // File1 is the newest entry.
 QString SettingsKey(qsizetype index) { return QStringLiteral("File%1").arg(index + 1); }
-
-// A file can be reached through a symbolic link or a path with "..", so one
-// that exists is known by its canonical path; one that is gone can only be
-// known by its absolute path.
-QString FileIdentity(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 qsizetype IndexOfFile(const QStringList& paths, const QString& path)
 {
@@ -82,11 +73,13 @@ void RecentFileList::Add(const QString& path)
     if (path.isEmpty())
         return;
     const QStringList before = entries_;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = AbsolutePath(path);
     const qsizetype listed = IndexOfFile(entries_, absolute);
     if (listed >= 0)
         entries_.removeAt(listed);
     entries_.prepend(absolute);
+    if (IndexOfFile(openedSinceSync_, absolute) < 0)
+        openedSinceSync_.append(absolute);
     while (entries_.size() > capacity_)
         entries_.removeLast();
     if (entries_ != before)
@@ -103,37 +96,81 @@ void RecentFileList::Remove(int index)
 
 void RecentFileList::Load(QSettings& settings)
 {
-    QStringList loaded;
-    settings.beginGroup(kSettingsGroup);
-    for (qsizetype index = 0; index < capacity_; ++index) {
-        const QVariant value = settings.value(SettingsKey(index));
-        if (value.typeId() != QMetaType::QString)
-            continue;
-        const QString path = value.toString();
-        if (QDir::isAbsolutePath(path) && IndexOfFile(loaded, path) < 0)
-            loaded.append(path);
-    }
-    settings.endGroup();
+    const QStringList loaded = ReadEntries(settings);
+    synced_ = loaded;
+    openedSinceSync_.clear();
     if (loaded != entries_) {
         entries_ = loaded;
         emit changed();
     }
 }
 
-void RecentFileList::Save(QSettings& settings) const
+void RecentFileList::Save(QSettings& settings)
 {
+    settings.sync(); // what another window may have saved meanwhile
+    const QStringList stored = ReadEntries(settings);
+    if (stored != synced_)
+        entries_ = MergedWith(stored);
+
     settings.beginGroup(kSettingsGroup);
     // The group holds nothing but the list, so clearing it is what drops the
     // values a longer list left behind.
     settings.remove(QString());
-    for (qsizetype index = 0; index < entries_.size(); ++index)
-        settings.setValue(SettingsKey(index), entries_[index]);
+    for (qsizetype index = 0; index < entries_.size(); ++index) {
+        // A name that is not UTF-8 would not survive as text: its bytes go.
+        const QString& path = entries_[index];
+        settings.setValue(SettingsKey(index), HasForeignBytes(path) ? QVariant(PathToNative(path)) : QVariant(path));
+    }
     settings.endGroup();
+    synced_ = entries_;
+    openedSinceSync_.clear();
+}
+
+QStringList RecentFileList::ReadEntries(QSettings& settings) const
+{
+    QStringList entries;
+    settings.beginGroup(kSettingsGroup);
+    for (qsizetype index = 0; index < capacity_; ++index) {
+        const QVariant value = settings.value(SettingsKey(index));
+        QString path;
+        if (value.typeId() == QMetaType::QString)
+            path = value.toString();
+        else if (value.typeId() == QMetaType::QByteArray)
+            path = PathFromNative(value.toByteArray());
+        if (QDir::isAbsolutePath(path) && IndexOfFile(entries, path) < 0)
+            entries.append(path);
+    }
+    settings.endGroup();
+    return entries;
+}
+
+// The files this window opened since it last read or wrote the list come
+// first, then those the other window added, then the rest of this window's
+// list. What this window dropped stays dropped; nothing the other one opened
+// is lost.
+QStringList RecentFileList::MergedWith(const QStringList& stored) const
+{
+    QStringList merged;
+    const auto append = [&](const QString& path) {
+        if (IndexOfFile(merged, path) < 0 && merged.size() < capacity_)
+            merged.append(path);
+    };
+    for (const QString& path : entries_) {
+        if (IndexOfFile(openedSinceSync_, path) >= 0)
+            append(path);
+    }
+    for (const QString& path : stored) {
+        if (IndexOfFile(synced_, path) < 0)
+            append(path);
+    }
+    for (const QString& path : entries_)
+        append(path);
+    return merged;
 }
 
 QString RecentFileList::MenuText(int index, const QString& path, int maxLength)
 {
-    QString shown = AbbreviatePath(QDir::toNativeSeparators(path), maxLength);
+    QString shown = AbbreviatePath(QDir::toNativeSeparators(DisplayPath(path)), maxLength);
     // A lone "&" would make the next character a second mnemonic.
     shown.replace(u'&', QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(QString::number(index + 1), shown);

@@ -35,12 +35,15 @@ public:
     // whatever lies beyond the capacity.
     void Load(QSettings& settings);
 
-    // Keeps exactly the current entries in `settings`, dropping values left
-    // over from a longer list.
-    void Save(QSettings& settings) const;
+    // Keeps the entries in `settings`, dropping values left over from a
+    // longer list. Where another instance of the program saved its list since
+    // this one was loaded or saved, the two are merged first: the files opened
+    // here since then, the other's additions, then the rest of this list.
+    // Names that are not UTF-8 are kept as their bytes.
+    void Save(QSettings& settings);
 
     // The File menu's text for the entry at `index`: its mnemonic digit and
-    // the path, shortened in the middle to `maxLength` characters. The file
+    // the path made readable (see DisplayPath), shortened in the middle to `maxLength` characters. The file
     // name is always shown whole, alone if it does not fit with its folders.
     static QString MenuText(int index, const QString& path, int maxLength = kDefaultMenuPathLength);
 
@@ -48,6 +51,13 @@ signals:
     void changed();
 
 private:
+    QStringList ReadEntries(QSettings& settings) const;
+    QStringList MergedWith(const QStringList& stored) const;
+
     QStringList entries_;
+    // The list as last read from or written to the settings, and the files
+    // opened since.
+    QStringList synced_;
+    QStringList openedSinceSync_;
     int capacity_;
 };

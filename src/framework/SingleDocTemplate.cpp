@@ -2,8 +2,7 @@
 
 #include "framework/Document.h"
 #include "framework/DocumentView.h"
-
-#include <QFileInfo>
+#include "framework/FilePaths.h"
 
 CSingleDocTemplate::CSingleDocTemplate(std::unique_ptr<CDocument> document, FailureReporter& reporter)
     : document_(std::move(document)), reporter_(reporter)
@@ -16,9 +15,10 @@ bool CSingleDocTemplate::OpenDocumentFile(const QString& path)
     if (IsOpen(path))
         return true;
     if (!document_->OnOpenDocument(path, reporter_, busy_)) {
-        // The mark is still up only when the old contents were already gone.
+        // The mark is still up only when the old contents were already gone;
+        // the view must then stop showing them at once.
         if (document_->IsModified())
-            document_->OnNewDocument();
+            NewDocument();
         return false;
     }
     UpdateView();
@@ -35,11 +35,10 @@ bool CSingleDocTemplate::NewDocument()
 
 bool CSingleDocTemplate::IsOpen(const QString& path) const
 {
+    // A file that has gone since it was read is still the one open under its
+    // name: it is not read again.
     const QString open = document_->GetPathName();
-    if (open.isEmpty())
-        return false;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(open).canonicalFilePath();
+    return !open.isEmpty() && FileIdentity(path) == FileIdentity(open);
 }
 
 void CSingleDocTemplate::UpdateView()

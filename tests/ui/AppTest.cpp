@@ -9,6 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/VelmoraApp.h"
+#include "framework/CommandHints.h"
+#include "framework/FilePaths.h"
 #include "map/VelmoraDoc.h"
 #include "render/VelmoraView.h"
 
@@ -28,6 +30,9 @@
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -229,6 +234,132 @@ TEST_F(Window, StatusBarShowsReadyAndCanBeHidden)
     EXPECT_FALSE(bar->isVisible());
     app->Commands().UpdateStates();
     EXPECT_FALSE(Command(Command::ViewStatusBar)->isChecked());
+}
+
+TEST_F(Window, TheMenuBarCannotBeLostAndEveryPaneAreaOffersThePaneList)
+{
+    CMainFrame& frame = app->MainFrame();
+    auto* menuBarPane = frame.findChild<QMenuBar*>()->parentWidget();
+    auto* toolBar = frame.findChild<QToolBar*>(QString::number(PaneId::StandardToolbar));
+    ASSERT_TRUE(toolBar);
+    frame.show();
+
+    // Even a saved state with every pane hidden brings the menu bar back.
+    menuBarPane->hide();
+    toolBar->hide();
+    QSettings settings("Tarvell", "Velmora");
+    frame.SaveWorkspace(settings);
+    frame.RestoreWorkspace(settings);
+    EXPECT_TRUE(menuBarPane->isVisible());
+
+    std::unique_ptr<QMenu> paneList(frame.createPopupMenu());
+    QAction* menuBarItem = paneList->actions().value(0);
+    ASSERT_TRUE(menuBarItem);
+    EXPECT_EQ(menuBarItem->text(), "Строка меню");
+    EXPECT_TRUE(menuBarItem->isChecked());
+    EXPECT_FALSE(menuBarItem->isEnabled());
+
+    for (QWidget* area : {static_cast<QWidget*>(frame.statusBar()), menuBarPane}) {
+        QTimer::singleShot(0, [] {
+            if (QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                EXPECT_EQ(popup->actions().last()->text(), "Настройка...");
+                popup->close();
+            } else {
+                ADD_FAILURE() << "no pane list";
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), area->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(area, &event);
+    }
+}
+
+TEST_F(Window, GreyedMenuItemsShowTheirPromptToo)
+{
+    app->MainFrame().show();
+    QAction* save = Command(Command::FileSave);
+    ASSERT_FALSE(save->isEnabled());
+    QMenu* fileMenu = nullptr;
+    for (QMenu* menu : app->MainFrame().findChildren<QMenu*>()) {
+        if (menu->actions().contains(save))
+            fileMenu = menu;
+    }
+    ASSERT_TRUE(fileMenu);
+    fileMenu->popup(QPoint(0, 0));
+    QTest::mouseMove(fileMenu, fileMenu->actionGeometry(save).center());
+    EXPECT_EQ(app->MainFrame().statusBar()->currentMessage(), save->statusTip());
+    fileMenu->close();
+    EXPECT_TRUE(app->MainFrame().statusBar()->currentMessage().isEmpty());
+}
+
+TEST(CommandTooltip, ShowsPictureNameLineAndADescriptionAtMost200PixelsWide)
+{
+    QPixmap picture(16, 15);
+    picture.fill(Qt::red);
+    const QFont font = QApplication::font();
+    const struct {
+        QString description;
+        bool wraps;
+    } cases[] = {
+        {"Открыть карту", false},
+        {QString("Очень длинное описание команды, которое никак не помещается в одну строку шириной "
+                 "двести точек, а потому переносится"),
+         true},
+    };
+    for (const auto& c : cases) {
+        const QString text = CommandHints::TooltipText(QIcon(picture), "Открыть", c.description, font);
+        EXPECT_TRUE(text.contains("<b>Открыть</b>"));
+        EXPECT_TRUE(text.contains("<hr>"));
+        EXPECT_TRUE(text.contains("<img src=\"data:image/png;base64,"));
+        // Laid out as the tooltip lays it out.
+        QLabel label;
+        label.setFont(font);
+        label.setWordWrap(true);
+        label.setText(text);
+        const int oneLine = QFontMetrics(font).horizontalAdvance(c.description);
+        if (c.wraps)
+            EXPECT_LE(label.sizeHint().width(), CommandHints::kMaxDescriptionWidth + 8);
+        else
+            EXPECT_GE(label.sizeHint().width(), oneLine) << "a short description stays on one line";
+    }
+}
+
+TEST_F(Window, TheWindowCarriesEveryIconSizeAndAFloatingToolbarShowsItsTitle)
+{
+    const QList<QSize> sizes = app->MainFrame().windowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+
+    auto* toolBar = app->MainFrame().findChild<QToolBar*>(QString::number(PaneId::StandardToolbar));
+    ASSERT_TRUE(toolBar);
+    QLabel* title = toolBar->findChild<QLabel*>();
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->text().contains("Стандартный"));
+    app->MainFrame().show();
+    EXPECT_FALSE(title->isVisible());
+    emit toolBar->topLevelChanged(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(title->isVisibleTo(toolBar));
+}
+
+TEST_F(Window, MapsNamedInOldCodePagesOpenFromADropAndShowReadably)
+{
+    const QByteArray nativeDir = PathToNative(files.Path(QString()));
+    const QByteArray path = nativeDir + "/\xCA\xE0\xF0\xF2\xE0.mp2";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, kMap.constData(), kMap.size()), kMap.size());
+    ::close(fd);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
+    app->MainFrame().show();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&app->MainFrame(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&app->MainFrame(), &drop);
+    EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Карта.mp2");
+    EXPECT_TRUE(Command(Command::FirstRecentFile)->text().endsWith("Карта.mp2"));
+    ::unlink(path.constData());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestFiles.h"
 
+#include "framework/FilePaths.h"
 #include "framework/RecentFileList.h"
 
 #include <QDir>
@@ -108,7 +109,7 @@ class RecentFileSettings : public ::testing::Test {
 protected:
     QString IniPath() const { return files.Path("Velmora.ini"); }
 
-    void SaveToIni(const RecentFileList& list) const
+    void SaveToIni(RecentFileList& list) const
     {
         QSettings settings(IniPath(), QSettings::IniFormat);
         list.Save(settings);
@@ -232,6 +233,49 @@ TEST(RecentFileList, MenuText)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(RecentFileList::MenuText(c.index, c.path), QDir::toNativeSeparators(c.expected));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecentFileSettings, TwoWindowsSavingInTurnLoseNeitherOnesFiles)
+{
+    RecentFileList base;
+    for (const char* name : {"A.mp2", "B.mp2", "C.mp2"})
+        base.Add(MapPath(name));
+    SaveToIni(base);
+
+    RecentFileList first;
+    RecentFileList second;
+    LoadFromIni(first);
+    LoadFromIni(second);
+    first.Add(MapPath("First.mp2"));
+    second.Add(MapPath("Second.mp2"));
+    second.Remove(static_cast<int>(second.Entries().indexOf(MapPath("A.mp2"))));
+    SaveToIni(first);
+    SaveToIni(second); // the later save merges with the earlier one
+
+    RecentFileList next;
+    LoadFromIni(next);
+    EXPECT_EQ(next.Entries(),
+              QStringList({MapPath("Second.mp2"), MapPath("First.mp2"), MapPath("C.mp2"), MapPath("B.mp2")}));
+}
+
+TEST_F(RecentFileSettings, NamesThatAreNotUtf8AreKeptAsTheirBytes)
+{
+    const QString foreign = PathFromNative("/maps/\xCA\xE0\xF0\xF2\xE0.mp2");
+    RecentFileList saved;
+    saved.Add(MapPath("Plain.mp2"));
+    saved.Add(foreign);
+    SaveToIni(saved);
+
+    RecentFileList loaded;
+    LoadFromIni(loaded);
+    ASSERT_EQ(loaded.Entries().size(), 2);
+    EXPECT_EQ(PathToNative(loaded.Entries()[0]), QByteArray("/maps/\xCA\xE0\xF0\xF2\xE0.mp2"));
+    EXPECT_EQ(loaded.Entries()[1], MapPath("Plain.mp2"));
+    EXPECT_EQ(RecentFileList::MenuText(0, loaded.Entries()[0]), "&1 /maps/Карта.mp2");
 }
 
 } // namespace

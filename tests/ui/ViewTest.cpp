@@ -193,10 +193,9 @@ TEST_F(View, FailedReadPaintsNoMoreOfTheOldMap)
     EXPECT_FALSE(docTemplate.OpenDocumentFile(files.Write("Short.mp2", EncodeMapFile(9, 9, {}))));
     EXPECT_EQ(failures.size(), 1);
     EXPECT_FALSE(doc->readyToDraw);
-    // The view is not told of a failed read; the next paint, whatever asks
-    // for it, must not show what is left of the old map.
-    view.viewport()->update();
+    // Grey at once, with nothing left to scroll.
     EXPECT_TRUE(AreaIsGrey(Screen(), view.viewport()->rect()));
+    ExpectNoScrollBars();
 }
 
 TEST_F(View, KeysScrollByTileByPageAndToTheEnds)
