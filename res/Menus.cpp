@@ -98,6 +98,16 @@ const std::vector<Accelerator>& MainAccelerators()
     return table;
 }
 
+const std::vector<Accelerator>& ViewerAccelerators()
+{
+    static const std::vector<Accelerator> table = {
+        {QKeySequence(Qt::Key_F5), Command::ReloadMap},
+        {QKeySequence(Qt::Key_Space), Command::NextMap},
+        {QKeySequence(Qt::Key_Backspace), Command::PreviousMap},
+    };
+    return table;
+}
+
 const std::vector<int>& StandardToolbarButtons()
 {
     static const std::vector<int> buttons = {

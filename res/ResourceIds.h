@@ -6,6 +6,10 @@
 namespace Command {
 inline constexpr int Customize = 126;
 inline constexpr int TerrainInfo = 32777;
+// The viewer's own commands, beside the standard ones.
+inline constexpr int ReloadMap = 33030;
+inline constexpr int NextMap = 33031;
+inline constexpr int PreviousMap = 33032;
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;

@@ -20,6 +20,8 @@ const MenuEntry& EditContextMenu();
 
 // Accelerator table 128, in table order.
 const std::vector<Accelerator>& MainAccelerators();
+// The shortcuts of the viewer's own commands, which no menu carries.
+const std::vector<Accelerator>& ViewerAccelerators();
 
 inline constexpr int kToolbarSeparator = 0;
 // The standard toolbar's entries in order; kToolbarSeparator between groups.

@@ -22,8 +22,11 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -225,14 +228,36 @@ void CMainFrame::SaveWorkspace(QSettings& settings) const
 void CMainFrame::RestoreWorkspace(QSettings& settings)
 {
     settings.beginGroup(kWorkspaceGroup);
-    // The first time, the window fills the screen even where no window
-    // manager maximizes it.
-    if (!restoreGeometry(settings.value("Geometry").toByteArray()) && screen())
-        setGeometry(screen()->availableGeometry());
+    RestoreNormalGeometry(settings.value("Geometry").toByteArray());
     restoreState(settings.value("State").toByteArray());
     menuBarPane_->show(); // even where a saved state hid it
     statusBar()->setVisible(settings.value("StatusBar", true).toBool());
     settings.endGroup();
+}
+
+// The size and place the window takes when it is not maximized: the user's,
+// kept inside the screen with room for the title bar; the first time, two
+// thirds of the screen, centred.
+void CMainFrame::RestoreNormalGeometry(const QByteArray& saved)
+{
+    const bool restored = restoreGeometry(saved);
+    setWindowState(Qt::WindowNoState); // start-up maximizes it again
+    if (!screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QRect normal = restored ? geometry() : QRect(QPoint(), available.size() * 2 / 3);
+    setGeometry(FitOnScreen(normal, available, style()->pixelMetric(QStyle::PM_TitleBarHeight), !restored));
+}
+
+QRect CMainFrame::FitOnScreen(const QRect& window, const QRect& available, int titleBarHeight, bool centre)
+{
+    const QRect room = available.adjusted(0, titleBarHeight, 0, 0);
+    QRect fitted(window.topLeft(), window.size().boundedTo(room.size()));
+    if (centre)
+        fitted.moveCenter(room.center());
+    fitted.moveLeft(std::clamp(fitted.left(), room.left(), room.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), room.top(), room.bottom() + 1 - fitted.height()));
+    return fitted;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
@@ -273,13 +298,29 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ApplicationActivate:
+        UpdateLockIndicators();
+        break;
     case QEvent::WindowActivate:
         UpdateLockIndicators();
+        ReturnKeyboardFromFloatingToolbar(watched);
         break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A click on a floating toolbar activates its window; the keys belong to
+// the map all the same.
+void CMainFrame::ReturnKeyboardFromFloatingToolbar(QObject* activated)
+{
+    auto* toolBar = qobject_cast<QToolBar*>(activated);
+    if (!toolBar || !toolBar->isFloating() || toolBar->parentWidget() != this)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        activateWindow();
+        centralWidget()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CMainFrame::UpdateLockIndicators()

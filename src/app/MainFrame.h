@@ -28,6 +28,10 @@ public:
     void SaveWorkspace(QSettings& settings) const;
     void RestoreWorkspace(QSettings& settings);
 
+    // `window` moved and shrunk as little as needed to lie inside `available`
+    // below a title bar of `titleBarHeight`; centred there if `centre`.
+    static QRect FitOnScreen(const QRect& window, const QRect& available, int titleBarHeight, bool centre);
+
     // The list of panes with their check marks, and the customise item.
     QMenu* createPopupMenu() override;
 
@@ -50,6 +54,8 @@ private:
     void FillPaneList(QMenu& menu);
     void UpdateRecentFileItems();
     void UpdateLockIndicators();
+    void RestoreNormalGeometry(const QByteArray& saved);
+    void ReturnKeyboardFromFloatingToolbar(QObject* activated);
 
     CommandTable& commands_;
     RecentFileList& recentFiles_;

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
 #include "framework/FilePaths.h"
+#include "framework/FolderNeighbours.h"
 #include "framework/MenuBuilder.h"
 #include "framework/SingleDocTemplate.h"
 #include "map/VelmoraDoc.h"
@@ -22,8 +23,11 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 
 namespace {
+
+constexpr int kStatusMessageMilliseconds = 5000;
 
 QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
 QString PngFilter() { return QStringLiteral("Изображения PNG (*.png)"); }
@@ -37,6 +41,40 @@ QStringList MapPatterns()
     for (const QString& extension : DocumentTemplateField(DocumentField::FilterExtensions).split(';'))
         patterns += '*' + extension;
     return patterns;
+}
+
+// The same patterns matching any letter case by themselves ("*.[mM][pP]2"),
+// for the desktop's own dialogs, which match patterns as they are.
+QString AnyCaseMapFilter()
+{
+    QStringList patterns;
+    for (const QString& pattern : MapPatterns()) {
+        QString anyCase;
+        for (const QChar c : pattern)
+            anyCase += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+        patterns += anyCase;
+    }
+    const QString name = DocumentTemplateField(DocumentField::FilterName).section(u'(', 0, 0).trimmed();
+    return QStringLiteral("%1 (%2)").arg(name, patterns.join(u' '));
+}
+
+// Shows maps in any letter case in the file dialog, whichever it is: Qt's own
+// dialog under the template's filter text, the desktop's with patterns of its
+// own.
+void SetMapFilters(QFileDialog& dialog)
+{
+    dialog.setNameFilters({DocumentTemplateField(DocumentField::FilterName), AllFilesFilter()});
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) { // the desktop's dialog
+        dialog.setNameFilters({AnyCaseMapFilter(), AllFilesFilter()});
+        return;
+    }
+    const auto applyFilter = [model](const QString& filter) {
+        if (filter == DocumentTemplateField(DocumentField::FilterName))
+            model->setNameFilters(MapPatterns()); // the model matches them in any letter case
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, applyFilter);
+    applyFilter(dialog.selectedNameFilter());
 }
 
 } // namespace
@@ -73,6 +111,13 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
             OpenMap(path);
     });
     connect(frame_.get(), &CMainFrame::closing, this, &CVelmoraApp::SaveState);
+    connect(&fileWatcher_, &FileChangeWatcher::changed, this,
+            [this] { ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске.")); });
+    connect(&fileWatcher_, &FileChangeWatcher::removed, this, [this] {
+        frame_->statusBar()->showMessage(
+            QStringLiteral("Файл карты удалён с диска: показана прочитанная раньше карта."),
+            kStatusMessageMilliseconds);
+    });
     BindCommands();
     frame_->RestoreWorkspace(settings_);
 
@@ -110,11 +155,20 @@ void CVelmoraApp::BindCommands()
             Command::FirstRecentFile + i, [this, i] { OnOpenRecentFile(i); },
             [this, i] { return i < recentFiles_.Entries().size(); });
     }
-    for (const Accelerator& accelerator : MainAccelerators()) {
-        commands_.AddShortcut(accelerator.command, accelerator.keys);
-        // The window itself carries the shortcuts, so they work even with
-        // the menu bar hidden.
-        frame_->addAction(commands_.Action(accelerator.command));
+    const auto mapFileOpen = [this] { return !document_->GetPathName().isEmpty(); };
+    commands_.SetHandler(
+        Command::ReloadMap, [this] { ReloadMap(QStringLiteral("Карта перечитана.")); }, mapFileOpen);
+    commands_.SetHandler(
+        Command::NextMap, [this] { OpenNeighbourMap(1); }, mapFileOpen);
+    commands_.SetHandler(
+        Command::PreviousMap, [this] { OpenNeighbourMap(-1); }, mapFileOpen);
+    for (const auto* table : {&MainAccelerators(), &ViewerAccelerators()}) {
+        for (const Accelerator& accelerator : *table) {
+            commands_.AddShortcut(accelerator.command, accelerator.keys);
+            // The window itself carries the shortcuts, so they work even with
+            // the menu bar hidden.
+            frame_->addAction(commands_.Action(accelerator.command));
+        }
     }
     commands_.UpdateStates();
 }
@@ -128,6 +182,28 @@ bool CVelmoraApp::OpenMap(const QString& path)
     return opened;
 }
 
+// The map read again keeps its place on the screen as far as it reaches.
+void CVelmoraApp::ReloadMap(const QString& report)
+{
+    const QPoint scroll = view_->ScrollPosition();
+    const bool reloaded = template_->ReloadDocument();
+    if (reloaded)
+        view_->ScrollTo(scroll);
+    OnDocumentChanged();
+    if (reloaded)
+        frame_->statusBar()->showMessage(report, kStatusMessageMilliseconds);
+}
+
+void CVelmoraApp::OpenNeighbourMap(int step)
+{
+    QStringList extensions = DocumentTemplateField(DocumentField::FilterExtensions).split(u';');
+    for (QString& extension : extensions)
+        extension.remove(0, 1); // the dot
+    const QString neighbour = NeighbourFile(document_->GetPathName(), step, extensions);
+    if (!neighbour.isEmpty())
+        OpenMap(neighbour);
+}
+
 void CVelmoraApp::OnFileNew()
 {
     template_->NewDocument();
@@ -138,15 +214,7 @@ void CVelmoraApp::OnFileOpen()
 {
     QFileDialog dialog(frame_.get());
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({DocumentTemplateField(DocumentField::FilterName), AllFilesFilter()});
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    const auto applyFilter = [model](const QString& filter) {
-        if (model && filter == DocumentTemplateField(DocumentField::FilterName))
-            model->setNameFilters(MapPatterns()); // the model matches them in any letter case
-    };
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, applyFilter);
-    applyFilter(dialog.selectedNameFilter());
+    SetMapFilters(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         OpenMap(ResolveLossyPath(dialog.selectedFiles().first()));
 }
@@ -185,6 +253,7 @@ void CVelmoraApp::OnAppAbout()
 void CVelmoraApp::OnDocumentChanged()
 {
     frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
+    fileWatcher_.Watch(document_->GetPathName());
     commands_.UpdateStates();
 }
 

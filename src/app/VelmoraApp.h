@@ -4,6 +4,7 @@
 #include "framework/CommandTable.h"
 #include "framework/ContextMenuManager.h"
 #include "framework/FailureReporter.h"
+#include "framework/FileChangeWatcher.h"
 #include "framework/RecentFileList.h"
 #include "stats/TerrainInfoDisplay.h"
 
@@ -44,6 +45,8 @@ public:
 private:
     void InstallTranslations();
     void BindCommands();
+    void ReloadMap(const QString& report);
+    void OpenNeighbourMap(int step);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSaveAs();
@@ -67,4 +70,5 @@ private:
     std::unique_ptr<CSingleDocTemplate> template_;
     CVelmoraView* view_ = nullptr;
     std::unique_ptr<CMainFrame> frame_;
+    FileChangeWatcher fileWatcher_;
 };

@@ -10,10 +10,16 @@ CSingleDocTemplate::CSingleDocTemplate(std::unique_ptr<CDocument> document, Fail
 
 CSingleDocTemplate::~CSingleDocTemplate() = default;
 
-bool CSingleDocTemplate::OpenDocumentFile(const QString& path)
+bool CSingleDocTemplate::OpenDocumentFile(const QString& path) { return IsOpen(path) || ReadDocumentFile(path); }
+
+bool CSingleDocTemplate::ReloadDocument()
 {
-    if (IsOpen(path))
-        return true;
+    const QString path = document_->GetPathName();
+    return !path.isEmpty() && ReadDocumentFile(path);
+}
+
+bool CSingleDocTemplate::ReadDocumentFile(const QString& path)
+{
     if (!document_->OnOpenDocument(path, reporter_, busy_)) {
         // The mark is still up only when the old contents were already gone;
         // the view must then stop showing them at once.

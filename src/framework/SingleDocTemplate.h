@@ -26,11 +26,16 @@ public:
     // document now holds the file.
     bool OpenDocumentFile(const QString& path);
 
+    // Reads the document's file again, as it is on disk now; fails like
+    // OpenDocumentFile. False, doing nothing, for a document without a file.
+    bool ReloadDocument();
+
     // Empties the document.
     bool NewDocument();
 
 private:
     bool IsOpen(const QString& path) const;
+    bool ReadDocumentFile(const QString& path);
     void UpdateView();
 
     std::unique_ptr<CDocument> document_;

@@ -6,10 +6,12 @@
 #include "render/TileAtlas.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -104,6 +106,21 @@ void CVelmoraView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void CVelmoraView::wheelEvent(QWheelEvent* event)
+{
+    // Shift turns the wheel sideways, as everywhere on the desktop; the
+    // scroll bar alone would take it for a page down.
+    if (event->modifiers() == Qt::ShiftModifier && event->angleDelta().x() == 0) {
+        QWheelEvent sideways(event->position(), event->globalPosition(), event->pixelDelta().transposed(),
+                             event->angleDelta().transposed(), event->buttons(), Qt::NoModifier, event->phase(),
+                             event->inverted(), event->source());
+        QCoreApplication::sendEvent(horizontalScrollBar(), &sideways);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 void CVelmoraView::mousePressEvent(QMouseEvent* event)

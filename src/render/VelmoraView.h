@@ -29,6 +29,11 @@ public:
     // left copying (QPainter::CompositionMode_Source) rather than blending.
     void OnDraw(QPainter& painter, const QRect& clipBox);
 
+    // The point of the map at the viewport's top-left corner, and scrolling
+    // there (as far as the map reaches).
+    QPoint ScrollPosition() const;
+    void ScrollTo(QPoint position);
+
     // The tile images, built from the default picture with the first map.
     const QImage& Atlas() const { return atlas; }
 
@@ -42,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,8 +64,6 @@ private:
     void LayOut(QSize contentSize);
     void UpdateScrollBars();
     void FillOutsideMap(QPainter& painter) const;
-    QPoint ScrollPosition() const;
-    void ScrollTo(QPoint position);
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
     void EndPan();
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,31 @@ TEST_F(View, ContextMenuOpensOnRightReleaseAndOnTheMenuKey)
         QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(321, 123));
         QCoreApplication::sendEvent(&view, &fromKey);
         expectRequestAt(QPoint(321, 123));
+    }
+}
+
+TEST_F(View, ShiftTurnsTheWheelSideways)
+{
+    ASSERT_TRUE(Open(144, 144));
+    const struct {
+        const char* what;
+        QPoint angle;
+        Qt::KeyboardModifiers modifiers;
+        QPoint scrolled; // which way the view moves
+    } cases[] = {
+        {"wheel", {0, -120}, Qt::NoModifier, {0, 1}},
+        {"Shift + wheel", {0, -120}, Qt::ShiftModifier, {1, 0}},
+        {"Shift + wheel up", {0, 120}, Qt::ShiftModifier, {-1, 0}},
+        {"tilt", {-120, 0}, Qt::NoModifier, {1, 0}},
+    };
+    for (const auto& c : cases) {
+        ScrollTo({1000, 1000});
+        const QPointF at(100, 100);
+        QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), c.angle, Qt::NoButton, c.modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &wheel);
+        const QPoint moved = ScrollPosition() - QPoint(1000, 1000);
+        EXPECT_EQ(QPoint((moved.x() > 0) - (moved.x() < 0), (moved.y() > 0) - (moved.y() < 0)), c.scrolled) << c.what;
     }
 }
 

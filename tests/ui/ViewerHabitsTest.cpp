@@ -1,0 +1,152 @@
+// Following the open map as its file changes, and the window's place when it
+// is not maximized.
+
+#include "MapFixtures.h"
+#include "TestFiles.h"
+
+#include "ResourceIds.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/VelmoraApp.h"
+#include "framework/FileChangeWatcher.h"
+#include "map/VelmoraDoc.h"
+#include "render/VelmoraView.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4));
+const QByteArray kOtherMap = EncodeMapFile(50, 60, GenerateTerrain(50, 60, 2));
+
+// Waits until `done` holds (for at most ten seconds, for loaded machines),
+// then once more the settling time, in which nothing more may happen.
+template <typename Condition>
+void Settle(Condition done)
+{
+    static_cast<void>(QTest::qWaitFor(done, 10000)); // what follows checks the outcome
+    QTest::qWait(FileChangeWatcher::kSettleMilliseconds + 100);
+}
+
+TEST(FileChangeWatcher, ReportsAChangeOnceItHasSettledAndARemoval)
+{
+    TestFiles files;
+    const QString map = files.Write("Map.mp2", kMap);
+    FileChangeWatcher watcher;
+    QSignalSpy changed(&watcher, &FileChangeWatcher::changed);
+    QSignalSpy removed(&watcher, &FileChangeWatcher::removed);
+    watcher.Watch(map);
+
+    // Two writes within the settling time are one change.
+    files.Write("Map.mp2", kOtherMap);
+    files.Write("Map.mp2", kMap + "more");
+    Settle([&] { return changed.count() > 0; });
+    EXPECT_EQ(changed.count(), 1);
+
+    // An editor's save: a new file renamed over the old one.
+    const QString written = files.Write("Map.tmp", kOtherMap);
+    ASSERT_EQ(::rename(written.toUtf8().constData(), map.toUtf8().constData()), 0);
+    Settle([&] { return changed.count() > 1; });
+    EXPECT_EQ(changed.count(), 2);
+
+    // Another file of the folder is no change of the map.
+    files.Write("Other.mp2", kMap);
+    QTest::qWait(2 * FileChangeWatcher::kSettleMilliseconds);
+    EXPECT_EQ(changed.count(), 2);
+
+    QFile::remove(map);
+    Settle([&] { return removed.count() > 0; });
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+class Habits : public ::testing::Test {
+protected:
+    Habits()
+    {
+        QSettings("Tarvell", "Velmora").clear();
+        EXPECT_TRUE(app.InitInstance(CommandLine{}));
+        app.MainFrame().resize(400, 300);
+    }
+    ~Habits() override { app.MainFrame().close(); }
+
+    CVelmoraView& View() { return *app.MainFrame().findChild<CVelmoraView*>(); }
+    QString StatusMessage() { return app.MainFrame().statusBar()->currentMessage(); }
+
+    TestFiles files;
+    CVelmoraApp app;
+};
+
+TEST_F(Habits, AMapChangedOnDiskIsReadAgainWhereTheViewStood)
+{
+    const QString map = files.Write("Map.mp2", kMap);
+    ASSERT_TRUE(app.OpenMap(map));
+    View().ScrollTo({300, 200});
+
+    files.Write("Map.mp2", kOtherMap);
+    Settle([&] { return !StatusMessage().isEmpty(); });
+    EXPECT_EQ(app.Document().map->width, 50);
+    EXPECT_EQ(View().ScrollPosition(), QPoint(300, 200));
+    EXPECT_EQ(StatusMessage(), "Карта перечитана: изменилась на диске.");
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - Map.mp2");
+
+    QFile::remove(map);
+    Settle([&] { return StatusMessage().startsWith("Файл"); });
+    EXPECT_TRUE(app.Document().readyToDraw) << "the map stays shown";
+    EXPECT_EQ(StatusMessage(), "Файл карты удалён с диска: показана прочитанная раньше карта.");
+}
+
+TEST_F(Habits, ReloadReadsTheOpenMapAgainOnDemand)
+{
+    QAction* reload = app.Commands().Action(Command::ReloadMap);
+    EXPECT_FALSE(reload->isEnabled()) << "no map file open";
+    EXPECT_EQ(reload->shortcut(), QKeySequence(Qt::Key_F5));
+    const QString map = files.Write("Map.mp2", kMap);
+    ASSERT_TRUE(app.OpenMap(map));
+    files.Write("Map.mp2", kOtherMap);
+    reload->trigger();
+    EXPECT_EQ(app.Document().map->width, 50);
+    EXPECT_EQ(StatusMessage(), "Карта перечитана.");
+}
+
+TEST_F(Habits, NextAndPreviousMapStepThroughTheFolder)
+{
+    QAction* next = app.Commands().Action(Command::NextMap);
+    QAction* previous = app.Commands().Action(Command::PreviousMap);
+    EXPECT_FALSE(next->isEnabled());
+    for (const char* name : {"A.mp2", "B.MX2", "C.h2c"})
+        files.Write(name, kMap);
+    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
+    next->trigger();
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B.MX2");
+    previous->trigger();
+    previous->trigger();
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - C.h2c");
+}
+
+TEST(WindowPlacement, TheRestoredWindowStaysOnTheScreenBelowItsTitleBar)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        const char* what;
+        QRect window;
+        bool centre;
+        QRect expected;
+    } cases[] = {
+        {"first start: two thirds, centred", {0, 0, 1280, 720}, true, {320, 195, 1280, 720}},
+        {"the user's place", {100, 100, 800, 600}, false, {100, 100, 800, 600}},
+        {"as large as the screen", {0, 0, 1920, 1080}, false, {0, 30, 1920, 1050}},
+        {"off to the right", {1500, 500, 800, 600}, false, {1120, 480, 800, 600}},
+        {"above the screen", {-50, -200, 800, 600}, false, {0, 30, 800, 600}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CMainFrame::FitOnScreen(c.window, screen, 30, c.centre), c.expected) << c.what;
+}
+
+} // namespace
