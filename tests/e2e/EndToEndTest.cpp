@@ -34,7 +34,7 @@ QPoint FindPicture(const QImage& screen, const QImage& picture)
     return {-1, -1};
 }
 
-TEST(EndToEnd, OpensAMapMaximizedAndRemembersIt)
+TEST(EndToEnd, OpensAMapMaximizedFollowsItsFileAndRemembersIt)
 {
     QTemporaryDir home;
     const QString map = home.filePath("Small.mp2");
@@ -78,6 +78,22 @@ TEST(EndToEnd, OpensAMapMaximizedAndRemembersIt)
     ASSERT_GE(at.x(), 0) << "the map's tiles are not on the screen";
     EXPECT_EQ(screen.pixel(at + QPoint(picture.width() + 5, 5)), qRgb(100, 100, 100));
     EXPECT_EQ(screen.pixel(at + QPoint(5, picture.height() + 5)), qRgb(100, 100, 100));
+
+    // An editor saves the map anew: the window follows it.
+    const QByteArray edited = EncodeMapFile(12, 9, GenerateTerrain(12, 9, 3));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(edited);
+    file.close();
+    CH2Map editedTiles = MakeMap(12, 9, GenerateTerrain(12, 9, 3));
+    const QImage editedPicture = RenderWholeMap(editedTiles, atlas).convertToFormat(QImage::Format_RGB32);
+    at = QPoint(-1, -1);
+    for (int attempt = 0; attempt < 100 && at.x() < 0; ++attempt) {
+        QThread::msleep(100);
+        screen =
+            QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
+        at = FindPicture(screen, editedPicture);
+    }
+    EXPECT_GE(at.x(), 0) << "the map changed on disk is not shown";
 
     RequestClose(window.id);
     ASSERT_TRUE(velmora.waitForFinished(20000));
