@@ -43,8 +43,9 @@ QStringList MapPatterns()
     return patterns;
 }
 
-// The same patterns matching any letter case by themselves ("*.[mM][pP]2"),
-// for the desktop's own dialogs, which match patterns as they are.
+// The same patterns for the desktop's own dialogs, which match patterns as
+// they are: the portal understands "*.[mM][pP]2" for any case, GTK's own
+// dialog only the plain spellings, so both are given.
 QString AnyCaseMapFilter()
 {
     QStringList patterns;
@@ -52,7 +53,7 @@ QString AnyCaseMapFilter()
         QString anyCase;
         for (const QChar c : pattern)
             anyCase += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
-        patterns += anyCase;
+        patterns += {pattern.toLower(), pattern.toUpper(), anyCase};
     }
     const QString name = DocumentTemplateField(DocumentField::FilterName).section(u'(', 0, 0).trimmed();
     return QStringLiteral("%1 (%2)").arg(name, patterns.join(u' '));
