@@ -102,6 +102,44 @@ TEST(EndToEnd, OpensAMapMaximizedFollowsItsFileAndRemembersIt)
     EXPECT_EQ(saved.value("Recent File List/File1").toString(), map);
 }
 
+TEST(EndToEnd, TheRestoredWindowTakesTwoThirdsOfTheScreenAndStaysOnIt)
+{
+    WindowManager windowManager(qEnvironmentVariable("DISPLAY"));
+    ASSERT_TRUE(windowManager.Running()) << "openbox did not start";
+    QTemporaryDir home;
+    QProcess velmora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.remove("QT_QPA_PLATFORM");
+    velmora.setProcessEnvironment(environment);
+    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
+    velmora.start(VELMORA_EXECUTABLE, {});
+
+    const XWindow window = FindWindowByTitle("Velmora - Без названия", 30);
+    ASSERT_NE(window.id, 0ul);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QRect client;
+    for (int attempt = 0; attempt < 50 && client.width() != screen.width(); ++attempt) {
+        QThread::msleep(100);
+        client = PlaceOf(window.id).client;
+    }
+    EXPECT_EQ(client.width(), screen.width()) << "maximized at start";
+
+    RequestRestore(window.id);
+    WindowPlace place = PlaceOf(window.id);
+    for (int attempt = 0; attempt < 50 && place.client.width() >= screen.width(); ++attempt) {
+        QThread::msleep(100);
+        place = PlaceOf(window.id);
+    }
+    EXPECT_NEAR(place.client.width(), screen.width() * 2 / 3, 2);
+    EXPECT_NEAR(place.client.height(), screen.height() * 2 / 3, 2);
+    EXPECT_TRUE(screen.contains(place.frame)) << "the title bar and the status bar stay on the screen";
+    EXPECT_NEAR(place.client.center().x(), screen.center().x(), 2);
+
+    RequestClose(window.id);
+    ASSERT_TRUE(velmora.waitForFinished(20000));
+}
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -35,7 +35,64 @@ QString TitleOf(Display* display, Window window)
     return title;
 }
 
+// The window titled `title` among `window` and its descendants, `depth`
+// levels down: a reparenting window manager puts the program's window inside
+// a frame of its own.
+Window FindTitled(Display* display, Window window, const QString& title, int depth)
+{
+    if (TitleOf(display, window) == title)
+        return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (depth == 0 || !XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = FindTitled(display, children[i], title, depth - 1);
+    XFree(children);
+    return found;
+}
+
 } // namespace
+
+WindowManager::WindowManager(const QString& display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("openbox", {"--sm-disable"});
+    if (!process_.waitForStarted(5000))
+        return;
+    // It is up once it has claimed the screen.
+    Display* x = TheDisplay();
+    const Atom supportingCheck = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && process_.state() == QProcess::Running;) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(x, DefaultRootWindow(x), supportingCheck, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &after, &data)
+                == Success
+            && data) {
+            XFree(data);
+            running_ = count == 1;
+            if (running_)
+                return;
+        }
+        QThread::msleep(50);
+    }
+}
+
+WindowManager::~WindowManager()
+{
+    process_.terminate();
+    process_.waitForFinished(5000);
+}
 
 XServer::XServer()
 {
@@ -70,20 +127,8 @@ XWindow FindWindowByTitle(const QString& title, int seconds)
 {
     Display* display = TheDisplay();
     for (QDeadlineTimer deadline(seconds * 1000); !deadline.hasExpired(); QThread::msleep(100)) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-            continue;
-        XWindow found;
-        for (unsigned int i = 0; i < count && !found.id; ++i) {
-            if (TitleOf(display, children[i]) == title)
-                found = {children[i], title};
-        }
-        XFree(children);
-        if (found.id)
-            return found;
+        if (const Window found = FindTitled(display, DefaultRootWindow(display), title, 2))
+            return {found, title};
     }
     return {};
 }
@@ -124,4 +169,52 @@ void RequestClose(unsigned long window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+void RequestRestore(unsigned long window)
+{
+    Display* display = TheDisplay();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0; // remove
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+WindowPlace PlaceOf(unsigned long window)
+{
+    Display* display = TheDisplay();
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(display, window, &attributes)
+        || !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return {};
+    WindowPlace place;
+    place.client = QRect(x, y, attributes.width, attributes.height);
+    place.frame = place.client;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        if (count == 4) {
+            const auto* sides = reinterpret_cast<const long*>(data); // left, right, top, bottom
+            place.frame.adjust(-static_cast<int>(sides[0]), -static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                               static_cast<int>(sides[3]));
+        }
+        XFree(data);
+    }
+    return place;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +29,32 @@ struct XWindow {
     QString title;
 };
 
-// The managed top-level window whose title is `title`, waiting up to `seconds`.
+// A window manager on the server, for as long as it lives; Running() tells
+// whether it came up.
+class WindowManager {
+public:
+    explicit WindowManager(const QString& display);
+    ~WindowManager();
+    bool Running() const { return running_; }
+
+private:
+    QProcess process_;
+    bool running_ = false;
+};
+
+// The top-level window whose title is `title` (a window manager's frame
+// looked through), waiting up to `seconds`.
 XWindow FindWindowByTitle(const QString& title, int seconds);
 // The names of the window's _NET_WM_STATE atoms.
 QStringList WindowStates(unsigned long window);
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(unsigned long window);
+// Asks the window manager to take the window out of its maximized state, as
+// its title bar's button does.
+void RequestRestore(unsigned long window);
+// The window's place on the screen: its client area, and its frame around it.
+struct WindowPlace {
+    QRect client;
+    QRect frame;
+};
+WindowPlace PlaceOf(unsigned long window);
