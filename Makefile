@@ -9,12 +9,12 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= 2
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-            libx11-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+            libx11-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
 
-.PHONY: deps build run test bench fuzz sanitize clean
+.PHONY: deps build run test bench fuzz sanitize format format-check clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -58,6 +58,15 @@ fuzz: deps
 	cmake --build build-fuzz -j$(JOBS)
 	build-fuzz/bin/fuzz_map_reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    build-fuzz/fuzz-corpus build-fuzz/fuzz-seeds
+
+# Every C++ source of ours in the one style of .clang-format.
+SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+
+format: deps
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES) && echo "Every source is formatted."
 
 clean:
 	rm -rf build build-bench build-sanitize build-fuzz
