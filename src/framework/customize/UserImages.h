@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+// Button pictures of the user's own: a strip of 16 x 15 images, offered for
+// toolbar buttons and kept with a button by index.
+class UserImages {
+public:
+    static constexpr int kWidth = 16;
+    static constexpr int kHeight = 15;
+    static constexpr qint64 kFileSizeLimit = 819200;
+
+    UserImages() = default;
+    // The images of the strip in `path`. A file that is missing, unreadable,
+    // not a regular file, larger than the limit, or not a row of 16 x 15
+    // images gives none, without a word: the pictures are a nicety.
+    static UserImages Load(const QString& path);
+
+    int Count() const { return static_cast<int>(images_.size()); }
+    // The image at `index`; a null image outside the store.
+    QImage Image(int index) const;
+
+private:
+    std::vector<QImage> images_;
+};
