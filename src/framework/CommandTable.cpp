@@ -19,6 +19,14 @@ CommandTable::CommandTable(StringLoader strings, QObject* parent) : QObject(pare
 
 QAction* CommandTable::Action(int command) { return EntryFor(command).action; }
 
+std::vector<int> CommandTable::Commands() const
+{
+    std::vector<int> commands;
+    for (const auto& [command, entry] : entries_)
+        commands.push_back(command);
+    return commands;
+}
+
 void CommandTable::SetHandler(int command, Handler handler, Condition enabled)
 {
     Entry& entry = EntryFor(command);
@@ -68,8 +76,10 @@ CommandTable::Entry& CommandTable::EntryFor(int command)
     entry.action->setToolTip(PromptName(prompt));
     connect(entry.action, &QAction::triggered, this, [this, command] {
         const Entry& e = entries_[command];
-        if (e.handler)
-            e.handler();
+        if (!e.handler)
+            return;
+        emit executed(command);
+        e.handler();
     });
     return entry;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QKeySequence;
@@ -25,6 +26,10 @@ public:
 
     // The command's action, made on first use.
     QAction* Action(int command);
+    // Whether the command has been made, by a resource or a handler.
+    bool Contains(int command) const { return entries_.contains(command); }
+    // Every command made so far, by number.
+    std::vector<int> Commands() const;
 
     // Makes the command do something. `enabled`, if given, is asked whenever
     // the commands' states are brought up to date.
@@ -35,6 +40,10 @@ public:
 
     // Brings every command's enabled and checked state up to date.
     void UpdateStates();
+
+signals:
+    // A command was carried out, whichever way the user chose it.
+    void executed(int command);
 
 private:
     struct Entry {
