@@ -237,23 +237,34 @@ bool CommandBar::Restore(const QJsonObject& saved, const CommandExists& exists)
     return true;
 }
 
-// A resource entry unknown when the arrangement was kept goes after the
-// nearest entry that comes before it in the resource, or, if none of those is
-// left, at its own position.
+void CommandBar::RestoreDefault(const BarItem& item)
+{
+    if (Contains(item))
+        return;
+    const auto found =
+        std::find_if(defaults_.begin(), defaults_.end(), [&](const BarItem& entry) { return entry.SameTarget(item); });
+    if (found != defaults_.end())
+        items_.insert(items_.begin() + DefaultPlace(found - defaults_.begin()), *found);
+    else
+        items_.push_back(item);
+}
+
+// A resource entry unknown when the arrangement was kept takes its default place.
 void CommandBar::MergeNewDefaults(const std::vector<BarItem>& savedDefaults)
 {
     for (std::size_t i = 0; i < defaults_.size(); ++i) {
         const BarItem& added = defaults_[i];
-        if (added.kind == BarItem::Kind::Separator || ContainsTarget(savedDefaults, added) || Contains(added))
-            continue;
-        int at = std::min(static_cast<int>(i), static_cast<int>(items_.size()));
-        for (std::size_t before = i; before-- > 0;) {
-            const int present = IndexOf(defaults_[before]);
-            if (present >= 0) {
-                at = present + 1;
-                break;
-            }
-        }
-        items_.insert(items_.begin() + at, added);
+        if (added.kind != BarItem::Kind::Separator && !ContainsTarget(savedDefaults, added) && !Contains(added))
+            items_.insert(items_.begin() + DefaultPlace(i), added);
     }
+}
+
+int CommandBar::DefaultPlace(std::size_t defaultIndex) const
+{
+    for (std::size_t before = defaultIndex; before-- > 0;) {
+        const int present = IndexOf(defaults_[before]);
+        if (present >= 0)
+            return present + 1;
+    }
+    return std::min(static_cast<int>(defaultIndex), static_cast<int>(items_.size()));
 }

@@ -41,6 +41,9 @@ public:
     void SetBeginsGroup(int index, bool begins);
     // The resource's entries and looks again.
     void Reset();
+    // Puts a resource entry back where the resource has it: after the
+    // nearest entry that comes before it there, or at its own position.
+    void RestoreDefault(const BarItem& item);
 
     QJsonObject ToJson() const;
     // Takes the arrangement kept in `saved`. Commands that no longer exist are
@@ -51,6 +54,7 @@ public:
 
 private:
     void MergeNewDefaults(const std::vector<BarItem>& savedDefaults);
+    int DefaultPlace(std::size_t defaultIndex) const;
 
     QString title_;
     bool user_ = false;

@@ -89,16 +89,21 @@ void CustomizableMenu::Rebuild()
     removeAction(expandItem_);
     clear();
     marked_.clear();
+    barIndex_.clear();
     hasHiddenItems_ = false;
     const bool everything = ShowsEverything();
     bool separatorDue = false;
+    int index = 0;
     const auto add = [&](QAction* action) {
         if (separatorDue)
             addSeparator();
         separatorDue = false;
         addAction(action);
+        barIndex_[action] = index;
     };
-    for (const BarItem& item : host_.Model().Bars().Bar(key_).Items()) {
+    const std::vector<BarItem>& items = host_.Model().Bars().Bar(key_).Items();
+    for (; index < static_cast<int>(items.size()); ++index) {
+        const BarItem& item = items[index];
         switch (item.kind) {
         case BarItem::Kind::Separator:
             separatorDue = !actions().isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMenu>
 #include <QSet>
 #include <QTimer>
@@ -29,6 +30,8 @@ public:
     // The items shown only because the menu was expanded.
     const QSet<QAction*>& MarkedItems() const { return marked_; }
     QAction* ExpandItem() const;
+    // Which entry of the bar an item of the menu stands for; -1 for none.
+    int BarIndexOf(const QAction* action) const { return barIndex_.value(action, -1); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +47,7 @@ private:
     bool expanded_ = false;
     bool hasHiddenItems_ = false;
     QSet<QAction*> marked_;
+    QHash<const QAction*, int> barIndex_;
     QWidgetAction* expandItem_;
     QTimer expandTimer_;
 };

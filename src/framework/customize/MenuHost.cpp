@@ -12,6 +12,12 @@ MenuHost::MenuHost(Customization& customization, CommandTable& commands, QObject
 
 void MenuHost::DeclareMenu(const QString& key, const MenuEntry& resource)
 {
+    menus_ += key;
+    DeclareBar(key, resource);
+}
+
+void MenuHost::DeclareBar(const QString& key, const MenuEntry& resource)
+{
     std::vector<BarItem> items;
     for (std::size_t i = 0; i < resource.items.size(); ++i) {
         const MenuEntry& entry = resource.items[i];
@@ -21,7 +27,7 @@ void MenuHost::DeclareMenu(const QString& key, const MenuEntry& resource)
             break;
         case MenuEntry::Kind::Popup:
             items.push_back(BarItem::Submenu(static_cast<int>(i)));
-            DeclareMenu(key + '/' + QString::number(i), entry);
+            DeclareBar(key + '/' + QString::number(i), entry);
             break;
         case MenuEntry::Kind::Item:
             items.push_back(BarItem::Command(entry.command));
@@ -34,7 +40,9 @@ void MenuHost::DeclareMenu(const QString& key, const MenuEntry& resource)
 
 CustomizableMenu* MenuHost::CreateMenu(const QString& key, bool personalized, QWidget* parent)
 {
-    return new CustomizableMenu(*this, key, personalized, parent);
+    auto* menu = new CustomizableMenu(*this, key, personalized, parent);
+    emit menuCreated(menu);
+    return menu;
 }
 
 void MenuHost::SetExpansion(int command, Expansion expansion) { expansions_[command] = std::move(expansion); }

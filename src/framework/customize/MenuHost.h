@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -26,8 +27,10 @@ public:
     MenuHost(Customization& customization, CommandTable& commands, QObject* parent = nullptr);
 
     // Declares the menu `key` and its submenus (keys "key/0", "key/1", ...,
-    // by their places in the resource).
+    // by their places in the resource), titled by the resource.
     void DeclareMenu(const QString& key, const MenuEntry& resource);
+    // The menus declared, submenus left out, in order.
+    const QStringList& Menus() const { return menus_; }
     // A menu built on the declared `key`; `personalized` menus hide the
     // commands the personalisation leaves out until expanded.
     CustomizableMenu* CreateMenu(const QString& key, bool personalized, QWidget* parent);
@@ -51,8 +54,12 @@ public:
 
 signals:
     void editModeChanged(bool on);
+    void menuCreated(CustomizableMenu* menu);
 
 private:
+    void DeclareBar(const QString& key, const MenuEntry& resource);
+
+    QStringList menus_;
     Customization& customization_;
     CommandTable& commands_;
     MenuPersonalization personalization_;

@@ -1,0 +1,34 @@
+#include "framework/customize/CustomizeDialog.h"
+
+#include "framework/customize/CommandsPage.h"
+#include "framework/customize/CustomizeStrings.h"
+#include "framework/customize/KeyboardPage.h"
+#include "framework/customize/MenuPage.h"
+#include "framework/customize/OptionsPage.h"
+#include "framework/customize/ToolbarsPage.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CustomizeDialog::CustomizeDialog(CustomizationManager& manager, QWidget* parent)
+    : QDialog(parent), pages_(new QTabWidget(this))
+{
+    setWindowTitle(CustomizeStrings::DialogCaption());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    pages_->addTab(new CommandsPage(manager, this), CustomizeStrings::CommandsPage());
+    pages_->addTab(new ToolbarsPage(manager, this), CustomizeStrings::ToolbarsPage());
+    pages_->addTab(new KeyboardPage(manager, this), CustomizeStrings::KeyboardPage());
+    pages_->addTab(new MenuPage(manager, this), CustomizeStrings::MenuPage());
+    pages_->addTab(new OptionsPage(manager, this), CustomizeStrings::OptionsPage());
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(CustomizeStrings::Close(), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addWidget(buttons);
+    resize(560, 440);
+}

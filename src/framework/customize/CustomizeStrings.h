@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The customisation machinery's own texts.
+namespace CustomizeStrings {
+inline QString DialogCaption() { return QStringLiteral("Настройка"); }
+inline QString CommandsPage() { return QStringLiteral("Команды"); }
+inline QString ToolbarsPage() { return QStringLiteral("Панели инструментов"); }
+inline QString KeyboardPage() { return QStringLiteral("Клавиатура"); }
+inline QString MenuPage() { return QStringLiteral("Меню"); }
+inline QString OptionsPage() { return QStringLiteral("Параметры"); }
+inline QString Close() { return QStringLiteral("Закрыть"); }
+inline QString AllCommands() { return QStringLiteral("Все команды"); }
+
+inline QString Categories() { return QStringLiteral("Категории:"); }
+inline QString Category() { return QStringLiteral("Категория:"); }
+inline QString Commands() { return QStringLiteral("Команды:"); }
+inline QString Description() { return QStringLiteral("Описание:"); }
+inline QString DragHint()
+{
+    return QStringLiteral("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка. "
+                          "Пока открыто это окно, кнопки и пункты меню можно перетаскивать, а перетащенные за пределы "
+                          "панелей и меню удаляются.");
+}
+
+inline QString Toolbars() { return QStringLiteral("Панели инструментов:"); }
+inline QString Create() { return QStringLiteral("Создать..."); }
+inline QString Rename() { return QStringLiteral("Переименовать..."); }
+inline QString Delete() { return QStringLiteral("Удалить"); }
+inline QString Reset() { return QStringLiteral("Сброс"); }
+inline QString ShowLabels() { return QStringLiteral("Показывать подписи"); }
+inline QString ToolbarName() { return QStringLiteral("Имя панели инструментов:"); }
+inline QString NewToolbarName(int number) { return QStringLiteral("Настраиваемая %1").arg(number); }
+inline QString ConfirmDeleteToolbar(const QString& name)
+{
+    return QStringLiteral("Удалить панель инструментов «%1»?").arg(name);
+}
+inline QString ConfirmResetToolbar(const QString& name)
+{
+    return QStringLiteral("Все изменения панели инструментов «%1» будут отменены. Продолжить?").arg(name);
+}
+
+inline QString CurrentKeys() { return QStringLiteral("Текущие сочетания клавиш:"); }
+inline QString NewKeys() { return QStringLiteral("Новое сочетание клавиш:"); }
+inline QString Assign() { return QStringLiteral("Назначить"); }
+inline QString Remove() { return QStringLiteral("Удалить"); }
+inline QString ResetAll() { return QStringLiteral("Сбросить все"); }
+inline QString KeysTakenBy(const QString& command) { return QStringLiteral("Сейчас назначено: %1").arg(command); }
+inline QString KeysFree() { return QStringLiteral("Не назначено"); }
+inline QString ConfirmResetKeys()
+{
+    return QStringLiteral("Все назначенные сочетания клавиш будут сброшены. Продолжить?");
+}
+
+inline QString Menus() { return QStringLiteral("Меню:"); }
+inline QString ShowMenu() { return QStringLiteral("Показать"); }
+inline QString MenuHint()
+{
+    return QStringLiteral("Откройте меню, затем перетащите в него команды со страницы «Команды» или перетащите его "
+                          "пункты за его пределы, чтобы удалить их.");
+}
+inline QString ConfirmResetMenu(const QString& name)
+{
+    return QStringLiteral("Все изменения меню «%1» будут отменены. Продолжить?").arg(name);
+}
+
+inline QString PersonalizedMenus() { return QStringLiteral("Персонализированные меню"); }
+inline QString AlwaysFullMenus() { return QStringLiteral("Всегда показывать полные меню"); }
+inline QString FullMenusAfterDelay() { return QStringLiteral("Показывать полные меню после короткой задержки"); }
+inline QString ResetUsage() { return QStringLiteral("Сбросить сведения об использовании"); }
+inline QString ConfirmResetUsage()
+{
+    return QStringLiteral("Сведения о том, какие команды вы использовали, будут удалены, и меню снова покажут "
+                          "только основные команды. Продолжить?");
+}
+inline QString Other() { return QStringLiteral("Другое"); }
+inline QString TextLabels() { return QStringLiteral("Показывать подписи под значками"); }
+inline QString MenuAnimation() { return QStringLiteral("Анимация меню:"); }
+inline QStringList MenuAnimations()
+{
+    return {QStringLiteral("Нет"), QStringLiteral("Развертывание"), QStringLiteral("Скольжение"),
+            QStringLiteral("Проявление")};
+}
+inline QString MenuShadows() { return QStringLiteral("Отбрасывать тени от меню"); }
+
+inline QString AddOrRemoveButtons() { return QStringLiteral("Добавить или удалить кнопки"); }
+inline QString ResetButton() { return QStringLiteral("Сброс"); }
+inline QString DeleteButton() { return QStringLiteral("Удалить"); }
+inline QString ButtonName() { return QStringLiteral("Имя кнопки..."); }
+inline QString ImageOnly() { return QStringLiteral("Только значок"); }
+inline QString TextOnly() { return QStringLiteral("Только текст"); }
+inline QString ImageAndText() { return QStringLiteral("Значок и текст"); }
+inline QString ChangeImage() { return QStringLiteral("Изменить значок..."); }
+inline QString BeginGroup() { return QStringLiteral("Начать группу"); }
+
+inline QString ButtonImageCaption() { return QStringLiteral("Значок кнопки"); }
+inline QString CommandImage() { return QStringLiteral("Значок команды"); }
+inline QString UserImagesLabel() { return QStringLiteral("Значки пользователя:"); }
+inline QString NoUserImages() { return QStringLiteral("Значков пользователя нет."); }
+inline QString ButtonText() { return QStringLiteral("Текст кнопки:"); }
+} // namespace CustomizeStrings
