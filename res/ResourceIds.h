@@ -37,6 +37,7 @@ inline constexpr int ToolbarTitle = 124;
 inline constexpr int CustomizeLabel = 125;
 inline constexpr int DocumentTemplate = 128;
 inline constexpr int EditMenuName = 306;
+inline constexpr int TooManyToolbars = 16243;
 inline constexpr int AppName = 57344;
 inline constexpr int Idle = 57345;
 inline constexpr int CapsLock = 59137;
@@ -56,3 +57,10 @@ inline constexpr int EditContext = 119;
 } // namespace MenuId
 
 inline constexpr int kRecentFileCount = 9;
+
+// The user's own toolbars take these ids, so there are ten at most.
+inline constexpr int kFirstUserToolbar = 59432;
+inline constexpr int kLastUserToolbar = 59441;
+
+// Button pictures of the user's own, looked for in the current directory.
+inline constexpr const char* kUserImagesFile = "UserImages.bmp";

@@ -15,6 +15,7 @@ const QHash<int, QString>& Table()
         {128, QStringLiteral("Velmora\n\nНовая карта\nФайлы карт для Героев 2 (*.mp2; *.mx2; *.h2c; *.hxc)\n"
                              ".mp2;.mx2;.h2c;.hxc\nVelmora.Document\nVelmora.Document")},
         {306, QStringLiteral("Редактировать")},
+        {16243, QStringLiteral("Невозможно создать более %1 панелей инструментов.")},
         {32777, QStringLiteral("Показать информацию о ландшафте")},
         {33030, QStringLiteral("Прочитать открытую карту заново с диска\nПеречитать")},
         {33031, QStringLiteral("Открытие следующей карты в папке открытой карты\nСледующая карта")},

@@ -6,14 +6,19 @@
 #include "framework/CommandTable.h"
 #include "framework/FilePaths.h"
 #include "framework/LockIndicators.h"
-#include "framework/MenuBuilder.h"
 #include "framework/RecentFileList.h"
+#include "framework/customize/CustomizableMenu.h"
+#include "framework/customize/CustomizationManager.h"
+#include "framework/customize/MenuHost.h"
+#include "framework/customize/ToolbarHost.h"
+#include "framework/customize/UserImages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -46,17 +51,6 @@ QStringList LocalFiles(const QMimeData* mime)
     return paths;
 }
 
-// A floating toolbar has no caption of its own in Qt; its title is shown
-// at its start instead, while it floats.
-void ShowTitleWhileFloating(QToolBar& pane)
-{
-    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(pane.windowTitle().toHtmlEscaped()), &pane);
-    title->setContentsMargins(4, 0, 4, 0);
-    QAction* titleItem = pane.insertWidget(pane.actions().value(0), title);
-    titleItem->setVisible(false);
-    QObject::connect(&pane, &QToolBar::topLevelChanged, titleItem, &QAction::setVisible);
-}
-
 QToolBar* MakePane(const QString& title, int id, QWidget* parent)
 {
     auto* pane = new QToolBar(title, parent);
@@ -65,11 +59,25 @@ QToolBar* MakePane(const QString& title, int id, QWidget* parent)
     return pane;
 }
 
+// The menus of the menu bar by their place in menu 128.
+QString MainMenuKey(std::size_t index) { return QStringLiteral("%1/%2").arg(MenuId::Main).arg(index); }
+
+// Commands that the customisation offers: not the entries of the recent-file
+// list, nor the pane list's placeholder.
+bool IsListedCommand(int command)
+{
+    const bool recentFile = command >= Command::FirstRecentFile && command <= Command::LastRecentFile;
+    return !recentFile && command != Command::ViewToolbars;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CommandTable& commands, RecentFileList& recentFiles, QWidget* view)
-    : commands_(commands), recentFiles_(recentFiles)
+    : commands_(commands), recentFiles_(recentFiles),
+      customization_(new CustomizationManager(*this, commands, MainMenu(), IsListedCommand)),
+      paneListSeparator_(new QAction(this))
 {
+    paneListSeparator_->setSeparator(true);
     setCentralWidget(view);
     setAcceptDrops(true);
     SetDocumentTitle(QString());
@@ -89,6 +97,7 @@ void CMainFrame::OnCreate()
     CreateMenuBar();
     CreateToolBar();
     CreateStatusBar();
+    DeclareCustomization();
     setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
     qApp->installEventFilter(this);
 }
@@ -99,12 +108,12 @@ void CMainFrame::CreateMenuBar()
     menuBarPane_ = MakePane(QStringLiteral("Строка меню"), PaneId::MenuBar, this);
     auto* menuBar = new QMenuBar(menuBarPane_);
     menuBar->setNativeMenuBar(false);
-    for (const MenuEntry& popup : MainMenu()) {
-        QMenu* menu = BuildMenu(popup, commands_, menuBar);
+    MenuHost& menus = customization_->Menus();
+    for (std::size_t i = 0; i < MainMenu().size(); ++i) {
+        menus.DeclareMenu(MainMenuKey(i), MainMenu()[i]);
+        QMenu* menu = menus.CreateMenu(MainMenuKey(i), true, menuBar);
         menuBar->addMenu(menu);
         connect(menu, &QMenu::aboutToShow, &commands_, &CommandTable::UpdateStates);
-        if (popup.items.front().command == Command::FileNew)
-            fileMenu_ = menu;
     }
     menuBarPane_->addWidget(menuBar);
     addToolBar(Qt::TopToolBarArea, menuBarPane_);
@@ -112,44 +121,34 @@ void CMainFrame::CreateMenuBar()
     // window would be left without its commands and its pane list.
     menuBarPane_->toggleViewAction()->setEnabled(false);
 
-    // The recent files follow the placeholder item, which stands for the
-    // first of them.
-    QAction* first = commands_.Action(Command::FirstRecentFile);
-    recentPlaceholder_ = first->text();
-    QAction* after = fileMenu_->actions().value(fileMenu_->actions().indexOf(first) + 1);
-    for (int i = 1; i < kRecentFileCount; ++i)
-        fileMenu_->insertAction(after, commands_.Action(Command::FirstRecentFile + i));
+    // The recent files stand where their placeholder item stands, and the
+    // pane list where its placeholder does.
+    recentPlaceholder_ = commands_.Action(Command::FirstRecentFile)->text();
+    menus.SetExpansion(Command::FirstRecentFile, [this] {
+        QList<QAction*> entries;
+        for (int i = 0; i < kRecentFileCount; ++i)
+            entries += commands_.Action(Command::FirstRecentFile + i);
+        return entries;
+    });
     connect(&recentFiles_, &RecentFileList::changed, this, &CMainFrame::UpdateRecentFileItems);
     UpdateRecentFileItems();
-
-    // The pane list takes the place of its placeholder.
-    QAction* placeholder = commands_.Action(Command::ViewToolbars);
-    for (QMenu* menu : menuBar->findChildren<QMenu*>()) {
-        if (menu->actions().contains(placeholder)) {
-            menu->removeAction(placeholder);
-            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillPaneList(*menu); });
-        }
-    }
+    menus.SetExpansion(Command::ViewToolbars, [this] { return PaneMenuItems(); });
 }
 
 void CMainFrame::CreateToolBar()
 {
-    toolBar_ = MakePane(LoadString(StringId::ToolbarTitle), PaneId::StandardToolbar, this);
-    toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     QPixmap strip(ToolbarStripPath());
     strip.setMask(strip.createMaskFromColor(kButtonFace));
     int image = 0;
     for (const int command : StandardToolbarButtons()) {
-        if (command == kToolbarSeparator) {
-            toolBar_->addSeparator();
-            continue;
-        }
-        QAction* action = commands_.Action(command);
-        action->setIcon(QIcon(strip.copy(image++ * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)));
-        toolBar_->addAction(action);
+        if (command != kToolbarSeparator)
+            commands_.Action(command)->setIcon(
+                QIcon(strip.copy(image++ * kToolbarImageWidth, 0, kToolbarImageWidth, kToolbarImageHeight)));
     }
-    addToolBar(Qt::TopToolBarArea, toolBar_);
-    ShowTitleWhileFloating(*toolBar_);
+    ToolbarHost& toolbars = customization_->Toolbars();
+    toolbars.SetIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+    toolBar_ =
+        toolbars.AddToolbar(PaneId::StandardToolbar, LoadString(StringId::ToolbarTitle), StandardToolbarButtons());
 }
 
 void CMainFrame::CreateStatusBar()
@@ -177,22 +176,61 @@ void CMainFrame::CreateStatusBar()
     qApp->installEventFilter(new CommandHints(*bar, this));
 }
 
+// What the window fixes of its customisation: the customise item on the
+// standard toolbar and on every toolbar of the user's, the ids of those
+// toolbars, the keys, the basic commands and the user images.
+void CMainFrame::DeclareCustomization()
+{
+    QAction* customize = commands_.Action(Command::Customize);
+    customize->setText(LoadString(StringId::CustomizeLabel));
+    ToolbarHost& toolbars = customization_->Toolbars();
+    toolbars.AddOptionsButton(PaneId::StandardToolbar, customize);
+    connect(&toolbars, &ToolbarHost::toolbarCreated, this, [this, customize](int id) {
+        if (customization_->Model().IsUserToolbarId(id))
+            customization_->Toolbars().AddOptionsButton(id, customize);
+    });
+    customization_->SetUserToolbarIds(kFirstUserToolbar, kLastUserToolbar, LoadString(StringId::TooManyToolbars));
+    std::vector<Accelerator> accelerators = MainAccelerators();
+    accelerators.insert(accelerators.end(), ViewerAccelerators().begin(), ViewerAccelerators().end());
+    customization_->SetDefaultShortcuts(accelerators);
+    customization_->SetPaneList([this] { return PaneList(); });
+    customization_->Menus().SetBasicCommands({
+        Command::FileNew,
+        Command::FileOpen,
+        Command::FileSave,
+        Command::FilePrint,
+        Command::AppExit,
+        Command::EditCut,
+        Command::EditPaste,
+        Command::EditUndo,
+        Command::AppAbout,
+        Command::ViewStatusBar,
+        Command::ViewToolbars,
+    });
+    // From the current directory, not the program's.
+    customization_->Model().SetImages(UserImages::Load(QDir::current().filePath(kUserImagesFile)));
+}
+
 QMenu* CMainFrame::createPopupMenu()
 {
     auto* menu = new QMenu(this);
-    FillPaneList(*menu);
+    menu->addActions(PaneMenuItems());
     return menu;
 }
 
-void CMainFrame::FillPaneList(QMenu& menu)
+QList<QAction*> CMainFrame::PaneList() const
 {
-    menu.clear();
-    for (QToolBar* pane : {menuBarPane_, toolBar_})
-        menu.addAction(pane->toggleViewAction());
-    menu.addSeparator();
-    QAction* customize = commands_.Action(Command::Customize);
-    customize->setText(LoadString(StringId::CustomizeLabel));
-    menu.addAction(customize);
+    QList<QAction*> panes{menuBarPane_->toggleViewAction()};
+    for (QToolBar* toolbar : customization_->Toolbars().Toolbars())
+        panes += toolbar->toggleViewAction();
+    panes += commands_.Action(Command::ViewStatusBar);
+    return panes;
+}
+
+QList<QAction*> CMainFrame::PaneMenuItems() const
+{
+    commands_.UpdateStates();
+    return PaneList() << paneListSeparator_ << commands_.Action(Command::Customize);
 }
 
 void CMainFrame::UpdateRecentFileItems()
@@ -217,6 +255,7 @@ bool CMainFrame::IsStatusBarShown() const { return !statusBar()->isHidden(); }
 
 void CMainFrame::SaveWorkspace(QSettings& settings) const
 {
+    customization_->SaveWorkspace(settings);
     settings.beginGroup(kWorkspaceGroup);
     settings.setValue("Geometry", saveGeometry());
     settings.setValue("State", saveState());
@@ -227,6 +266,8 @@ void CMainFrame::SaveWorkspace(QSettings& settings) const
 // A damaged or missing workspace leaves the window as it was made.
 void CMainFrame::RestoreWorkspace(QSettings& settings)
 {
+    // The user's toolbars first, so that the saved layout finds them.
+    customization_->LoadWorkspace(settings);
     settings.beginGroup(kWorkspaceGroup);
     RestoreNormalGeometry(settings.value("Geometry").toByteArray());
     restoreState(settings.value("State").toByteArray());

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class CommandTable;
+class CustomizationManager;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -35,6 +36,9 @@ public:
     // The list of panes with their check marks, and the customise item.
     QMenu* createPopupMenu() override;
 
+    // The window's toolbars, menus, keys and their customisation.
+    CustomizationManager& Customization() const { return *customization_; }
+
 signals:
     void filesDropped(const QStringList& paths);
     void closing();
@@ -51,7 +55,10 @@ private:
     void CreateMenuBar();
     void CreateToolBar();
     void CreateStatusBar();
-    void FillPaneList(QMenu& menu);
+    void DeclareCustomization();
+    QList<QAction*> PaneList() const;
+    // The pane list, then the customise item.
+    QList<QAction*> PaneMenuItems() const;
     void UpdateRecentFileItems();
     void UpdateLockIndicators();
     void RestoreNormalGeometry(const QByteArray& saved);
@@ -60,8 +67,9 @@ private:
     CommandTable& commands_;
     RecentFileList& recentFiles_;
     QToolBar* menuBarPane_ = nullptr;
+    CustomizationManager* customization_;
+    QAction* paneListSeparator_;
     QToolBar* toolBar_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
     QString recentPlaceholder_; // the File menu's item while no file was opened yet
     QLabel* messagePane_ = nullptr;
     QLabel* capsLock_ = nullptr;

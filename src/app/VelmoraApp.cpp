@@ -8,8 +8,10 @@
 #include "app/MapExport.h"
 #include "framework/FilePaths.h"
 #include "framework/FolderNeighbours.h"
-#include "framework/MenuBuilder.h"
 #include "framework/SingleDocTemplate.h"
+#include "framework/customize/CustomizableMenu.h"
+#include "framework/customize/CustomizationManager.h"
+#include "framework/customize/MenuHost.h"
 #include "map/VelmoraDoc.h"
 #include "render/VelmoraView.h"
 #include "stats/TerrainCensus.h"
@@ -94,9 +96,6 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     InstallTranslations();
     recentFiles_.Load(settings_);
 
-    editPopup_.reset(BuildMenu(EditContextMenu(), commands_, nullptr));
-    contextMenus_.Register(MenuId::EditContext, LoadString(StringId::EditMenuName), editPopup_.get());
-
     document_ = new CVelmoraDoc;
     FailureReporter& reporter = *this;
     template_ = std::make_unique<CSingleDocTemplate>(std::unique_ptr<CDocument>(document_), reporter);
@@ -105,6 +104,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     template_->SetView(view_);
     frame_ = std::make_unique<CMainFrame>(commands_, recentFiles_, view_);
     frame_->setWindowIcon(ProgramIcon());
+    PreLoadState();
     connect(view_, &CVelmoraView::contextMenuRequested, this,
             [this](const QPoint& at) { contextMenus_.ShowPopup(MenuId::EditContext, at); });
     connect(frame_.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
@@ -129,6 +129,19 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     frame_->showMaximized();
     view_->setFocus(); // the keys scroll the map from the start
     return true;
+}
+
+// Before the saved workspace is read: the edit menu, customisable like the
+// window's own menus, under its name.
+void CVelmoraApp::PreLoadState()
+{
+    const QString key = QString::number(MenuId::EditContext);
+    MenuEntry resource = EditContextMenu();
+    resource.text = LoadString(StringId::EditMenuName);
+    MenuHost& menus = frame_->Customization().Menus();
+    menus.DeclareMenu(key, resource);
+    editPopup_.reset(menus.CreateMenu(key, false, nullptr));
+    contextMenus_.Register(MenuId::EditContext, resource.text, editPopup_.get());
 }
 
 void CVelmoraApp::InstallTranslations()
@@ -163,14 +176,7 @@ void CVelmoraApp::BindCommands()
         Command::NextMap, [this] { OpenNeighbourMap(1); }, mapFileOpen);
     commands_.SetHandler(
         Command::PreviousMap, [this] { OpenNeighbourMap(-1); }, mapFileOpen);
-    for (const auto* table : {&MainAccelerators(), &ViewerAccelerators()}) {
-        for (const Accelerator& accelerator : *table) {
-            commands_.AddShortcut(accelerator.command, accelerator.keys);
-            // The window itself carries the shortcuts, so they work even with
-            // the menu bar hidden.
-            frame_->addAction(commands_.Action(accelerator.command));
-        }
-    }
+    commands_.SetHandler(Command::Customize, [this] { frame_->Customization().OpenDialog(); });
     commands_.UpdateStates();
 }
 

@@ -44,6 +44,7 @@ public:
 
 private:
     void InstallTranslations();
+    void PreLoadState();
     void BindCommands();
     void ReloadMap(const QString& report);
     void OpenNeighbourMap(int step);

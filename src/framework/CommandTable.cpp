@@ -43,12 +43,6 @@ void CommandTable::SetChecked(int command, Condition checked)
     UpdateState(entry);
 }
 
-void CommandTable::AddShortcut(int command, const QKeySequence& keys)
-{
-    QAction* action = Action(command);
-    action->setShortcuts(action->shortcuts() << keys);
-}
-
 void CommandTable::UpdateStates()
 {
     for (auto& [command, entry] : entries_)

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QAction;
-class QKeySequence;
 
 // Every command of the window by its number, as one QAction shared by the
 // menus, the toolbar and the shortcuts. A command's texts come from the string
@@ -36,7 +35,6 @@ public:
     void SetHandler(int command, Handler handler, Condition enabled = {});
     // A check mark that follows `checked`.
     void SetChecked(int command, Condition checked);
-    void AddShortcut(int command, const QKeySequence& keys);
 
     // Brings every command's enabled and checked state up to date.
     void UpdateStates();

@@ -6,6 +6,7 @@
 #include "framework/customize/CustomizeStrings.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
@@ -14,8 +15,9 @@
 
 namespace {
 
-// Marks the options button's action, which stands for no entry of the bar.
-const char* const kOptionsButton = "optionsButton";
+// Marks the actions that stand for no entry of the bar: the options button
+// and the title.
+const char* const kNotAnEntry = "notAnEntry";
 
 Qt::ToolButtonStyle StyleOf(BarItem::Look look)
 {
@@ -56,11 +58,20 @@ QToolBar* ToolbarHost::AddToolbar(int id, const QString& title, const std::vecto
     std::vector<BarItem> items;
     for (const int command : buttons)
         items.push_back(command == kSeparator ? BarItem::Separator() : BarItem::Command(command));
+    QToolBar* toolbar = MakeToolbar(id, title);
+    customization_.Bars().Add(QString::number(id), CommandBar(title, std::move(items)));
+    return toolbar;
+}
+
+QToolBar* ToolbarHost::MakeToolbar(int id, const QString& title)
+{
     auto* toolbar = new QToolBar(title, &window_);
     toolbar->setObjectName(QString::number(id));
+    toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+    if (iconSize_.isValid())
+        toolbar->setIconSize(iconSize_);
     toolbars_[id] = toolbar;
     window_.addToolBar(Qt::TopToolBarArea, toolbar);
-    customization_.Bars().Add(QString::number(id), CommandBar(title, std::move(items)));
     return toolbar;
 }
 
@@ -73,10 +84,7 @@ void ToolbarHost::OnBarAdded(const QString& key)
     if (!toolbars_.contains(id)) {
         if (!customization_.IsUserToolbarId(id))
             return;
-        auto* toolbar = new QToolBar(customization_.Bars().Bar(key).Title(), &window_);
-        toolbar->setObjectName(key);
-        toolbars_[id] = toolbar;
-        window_.addToolBar(Qt::TopToolBarArea, toolbar);
+        MakeToolbar(id, customization_.Bars().Bar(key).Title());
     }
     Fill(id);
     emit toolbarCreated(id, toolbars_[id]);
@@ -110,13 +118,19 @@ QString ToolbarHost::KeyOf(const QObject* toolbar) const
 
 int ToolbarHost::IndexOf(const QToolBar& toolbar, const QAction* action)
 {
-    if (!action || action->property(kOptionsButton).toBool())
+    if (!action || action->property(kNotAnEntry).toBool())
         return -1;
-    return static_cast<int>(toolbar.actions().indexOf(action));
+    int index = 0;
+    for (const QAction* present : toolbar.actions()) {
+        if (present == action)
+            return index;
+        if (!present->property(kNotAnEntry).toBool())
+            ++index;
+    }
+    return -1;
 }
 
-// Every entry of the bar becomes one action of the toolbar, in order, so an
-// action's place is its entry's place.
+// Every entry of the bar becomes one action of the toolbar, in order.
 void ToolbarHost::Fill(int id)
 {
     QToolBar* toolbar = Toolbar(id);
@@ -126,6 +140,7 @@ void ToolbarHost::Fill(int id)
     delete ownLookActions_.value(id);
     auto* owner = new QObject(toolbar);
     ownLookActions_[id] = owner;
+    AddFloatingTitle(bar.Title(), *toolbar);
     const bool labels = bar.TextLabels() || customization_.Options().textLabels;
     toolbar->setToolButtonStyle(labels ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     for (int index = 0; index < static_cast<int>(bar.Items().size()); ++index) {
@@ -218,5 +233,17 @@ void ToolbarHost::AddOptionsButtonTo(int id, QToolBar& toolbar)
         menu->addAction(customize);
     });
     QAction* action = toolbar.addWidget(button);
-    action->setProperty(kOptionsButton, true);
+    action->setProperty(kNotAnEntry, true);
+}
+
+// A floating toolbar has no caption of its own in Qt; its title is shown
+// at its start instead, while it floats.
+void ToolbarHost::AddFloatingTitle(const QString& title, QToolBar& toolbar)
+{
+    auto* label = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), &toolbar);
+    label->setContentsMargins(4, 0, 4, 0);
+    QAction* titleItem = toolbar.addWidget(label);
+    titleItem->setProperty(kNotAnEntry, true);
+    titleItem->setVisible(toolbar.isFloating());
+    connect(&toolbar, &QToolBar::topLevelChanged, titleItem, &QAction::setVisible);
 }

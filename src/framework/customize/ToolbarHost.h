@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 
     ToolbarHost(QMainWindow& window, Customization& customization, CommandTable& commands,
                 const CommandCatalogue& catalogue);
+
+    // The size of the button pictures of every toolbar.
+    void SetIconSize(const QSize& size) { iconSize_ = size; }
 
     // Declares toolbar `id` with the resource's buttons (kSeparator between
     // groups) and puts it in the window.
@@ -45,12 +49,15 @@ signals:
     void toolbarFilled(QToolBar* toolbar);
 
 private:
+    QToolBar* MakeToolbar(int id, const QString& title);
     void OnBarAdded(const QString& key);
     void OnBarRemoved(const QString& key);
     void Fill(int id);
     void AddOptionsButtonTo(int id, QToolBar& toolbar);
+    void AddFloatingTitle(const QString& title, QToolBar& toolbar);
     QAction* ButtonAction(int index, QToolBar& toolbar, QObject& owner);
 
+    QSize iconSize_;
     QMainWindow& window_;
     Customization& customization_;
     CommandTable& commands_;
