@@ -2,6 +2,7 @@
 // shortcuts, the recent files, dropping files, the context menu.
 
 #include "MapFixtures.h"
+#include "MessageBoxWatcher.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -37,28 +38,6 @@
 namespace {
 
 const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4));
-
-// Answers every message box shown while it lives, keeping their texts.
-class MessageBoxWatcher {
-public:
-    MessageBoxWatcher()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start(5);
-    }
-    const QStringList& Texts() const { return texts_; }
-
-private:
-    void Poll()
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            texts_ += box->text();
-            box->accept();
-        }
-    }
-    QTimer timer_;
-    QStringList texts_;
-};
 
 class Window : public ::testing::Test {
 protected:

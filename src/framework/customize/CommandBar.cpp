@@ -261,6 +261,16 @@ void CommandBar::MergeNewDefaults(const std::vector<BarItem>& savedDefaults)
 
 int CommandBar::DefaultPlace(std::size_t defaultIndex) const
 {
+    // An entry that begins a group in the resource goes before the rest of
+    // its group rather than after the group before.
+    if (defaultIndex > 0 && defaults_[defaultIndex - 1].kind == BarItem::Kind::Separator) {
+        for (std::size_t after = defaultIndex + 1; after < defaults_.size(); ++after) {
+            if (defaults_[after].kind == BarItem::Kind::Separator)
+                break;
+            if (const int present = IndexOf(defaults_[after]); present >= 0)
+                return present;
+        }
+    }
     for (std::size_t before = defaultIndex; before-- > 0;) {
         const int present = IndexOf(defaults_[before]);
         if (present >= 0)

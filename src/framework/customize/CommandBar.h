@@ -42,7 +42,8 @@ public:
     // The resource's entries and looks again.
     void Reset();
     // Puts a resource entry back where the resource has it: after the
-    // nearest entry that comes before it there, or at its own position.
+    // nearest entry that comes before it there (before the next one of its
+    // group, if it begins a group), or at its own position.
     void RestoreDefault(const BarItem& item);
 
     QJsonObject ToJson() const;

@@ -1,0 +1,277 @@
+// The window's customisation as a user meets it: personalised menus at first
+// start, the user's toolbars, the options button, Alt + drag, user images,
+// and everything coming back after a restart.
+
+#include "MessageBoxWatcher.h"
+#include "TestFiles.h"
+
+#include "ResourceIds.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/VelmoraApp.h"
+#include "framework/CommandTable.h"
+#include "framework/customize/BarDragEditor.h"
+#include "framework/customize/CustomizableMenu.h"
+#include "framework/customize/CustomizationManager.h"
+#include "framework/customize/ToolbarHost.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QDrag>
+#include <QDropEvent>
+#include <QImage>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+// Buttons read as their command numbers, 0 for a separator.
+void PrintTo(const BarItem& item, std::ostream* out) { *out << (item.IsCommand() ? item.id : 0); }
+
+namespace {
+
+const QString kStandard = QString::number(PaneId::StandardToolbar);
+
+class Customizing : public ::testing::Test {
+protected:
+    Customizing()
+    {
+        QSettings("Tarvell", "Velmora").clear();
+        Start();
+    }
+    ~Customizing() override { Stop(); }
+
+    void Start()
+    {
+        app = std::make_unique<CVelmoraApp>();
+        EXPECT_TRUE(app->InitInstance(CommandLine{}));
+    }
+    // Closing the window keeps the workspace, as it does for the user.
+    void Stop()
+    {
+        if (app)
+            app->MainFrame().close();
+        app.reset();
+    }
+
+    CustomizationManager& Manager() { return app->MainFrame().Customization(); }
+    std::vector<BarItem> Buttons(const QString& key) { return Manager().Model().Bars().Bar(key).Items(); }
+    QToolBar& Toolbar(int id) { return *Manager().Toolbars().Toolbar(id); }
+
+    CustomizableMenu& MenuTitled(const QString& title)
+    {
+        for (QAction* item : app->MainFrame().findChild<QMenuBar*>()->actions()) {
+            if (item->text() == title)
+                return *qobject_cast<CustomizableMenu*>(item->menu());
+        }
+        throw std::runtime_error("no such menu");
+    }
+    // The menu's items as they are when it opens.
+    QList<QAction*> Opened(CustomizableMenu& menu)
+    {
+        emit menu.aboutToShow();
+        return menu.actions();
+    }
+
+    std::unique_ptr<CVelmoraApp> app;
+};
+
+TEST_F(Customizing, AtFirstStartMenusShowOnlyTheBasicCommands)
+{
+    CustomizableMenu& service = MenuTitled("&Сервис");
+    EXPECT_EQ(Opened(service), QList<QAction*>{service.ExpandItem()});
+    service.Expand();
+    EXPECT_TRUE(service.actions().contains(app->Commands().Action(Command::TerrainInfo)));
+
+    const QList<QAction*> file = Opened(MenuTitled("&Файл"));
+    for (const int hidden : {Command::FileSaveAs, Command::FilePrintPreview, Command::FilePrintSetup})
+        EXPECT_FALSE(file.contains(app->Commands().Action(hidden))) << hidden;
+    EXPECT_TRUE(file.contains(app->Commands().Action(Command::FirstRecentFile)));
+
+    // Used often enough, the command shows from then on.
+    app->Commands().Action(Command::ViewStatusBar)->trigger();
+    app->Commands().Action(Command::TerrainInfo)->trigger();
+    EXPECT_TRUE(Opened(service).contains(app->Commands().Action(Command::TerrainInfo)));
+}
+
+TEST_F(Customizing, UserToolbarsTakeTheirIdsAndTheEleventhIsRefused)
+{
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(Manager().CreateUserToolbar(QString("Панель %1").arg(i), &app->MainFrame()));
+    for (int id = kFirstUserToolbar; id <= kLastUserToolbar; ++id) {
+        QToolBar* toolbar = Manager().Toolbars().Toolbar(id);
+        ASSERT_TRUE(toolbar) << id;
+        auto* options = qobject_cast<QToolButton*>(toolbar->widgetForAction(toolbar->actions().last()));
+        ASSERT_TRUE(options && options->menu()) << "the user's toolbar ends with the options button";
+    }
+    MessageBoxWatcher boxes;
+    EXPECT_FALSE(Manager().CreateUserToolbar("Одиннадцатая", &app->MainFrame()));
+    EXPECT_EQ(boxes.Texts(), QStringList{"Невозможно создать более 10 панелей инструментов."});
+}
+
+TEST_F(Customizing, OptionsButtonAddsAndRemovesResourceButtons)
+{
+    QToolBar& standard = Toolbar(PaneId::StandardToolbar);
+    auto* options = qobject_cast<QToolButton*>(standard.widgetForAction(standard.actions().last()));
+    ASSERT_TRUE(options && options->menu());
+    emit options->menu()->aboutToShow();
+    const QList<QAction*> items = options->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), "Добавить или удалить кнопки");
+    EXPECT_EQ(items[2], app->Commands().Action(Command::Customize));
+    EXPECT_EQ(items[2]->text(), "Настройка...");
+
+    QAction* cut = items[0]->menu()->actions().value(3);
+    ASSERT_TRUE(cut && cut->isChecked());
+    cut->toggle();
+    QTest::qWait(0);
+    EXPECT_FALSE(standard.actions().contains(app->Commands().Action(Command::EditCut)));
+    emit options->menu()->aboutToShow();
+    options->menu()->actions()[0]->menu()->actions().value(3)->toggle();
+    QTest::qWait(0);
+    EXPECT_EQ(Buttons(kStandard), Manager().Model().Bars().Bar(kStandard).Defaults()) << "back in its place";
+}
+
+// Offscreen there is no platform drag; the test carries the drag to its
+// drop point itself, as the platform would.
+class AltDrag : public Customizing {
+protected:
+    void DragButton(int command, QWidget* dropTarget, QPoint dropAt)
+    {
+        Manager().DragEditor().SetDragRunner([&](QDrag& drag) {
+            if (!dropTarget)
+                return Qt::IgnoreAction;
+            // A drop goes where the drag last entered.
+            QDragEnterEvent enter(dropAt, Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(dropTarget, &enter);
+            QDropEvent drop(dropAt, Qt::MoveAction, drag.mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(dropTarget, &drop);
+            return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+        });
+        QToolBar& standard = Toolbar(PaneId::StandardToolbar);
+        QWidget* button = standard.widgetForAction(app->Commands().Action(command));
+        ASSERT_TRUE(button);
+        const QPoint start = button->rect().center();
+        QTest::mousePress(button, Qt::LeftButton, Qt::AltModifier, start);
+        QTest::mouseMove(button, start + QPoint(QApplication::startDragDistance() + 5, 0));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::AltModifier, start);
+        QTest::qWait(0);
+    }
+};
+
+TEST_F(AltDrag, MovesAButtonWithinAndBetweenToolbarsAndRemovesItOffThem)
+{
+    app->MainFrame().show();
+    QToolBar& standard = Toolbar(PaneId::StandardToolbar);
+    QWidget* about = standard.widgetForAction(app->Commands().Action(Command::AppAbout));
+    DragButton(Command::FileNew, &standard, about->geometry().center() + QPoint(about->width() / 2, 0));
+    const std::vector<BarItem> moved = Buttons(kStandard);
+    EXPECT_EQ(moved[0], BarItem::Command(Command::FileOpen));
+    EXPECT_EQ(moved[9], BarItem::Command(Command::FileNew)) << "just after About";
+
+    ASSERT_TRUE(Manager().CreateUserToolbar("Мои", &app->MainFrame()));
+    QToolBar& mine = Toolbar(kFirstUserToolbar);
+    DragButton(Command::FileOpen, &mine, QPoint(2, 2));
+    EXPECT_EQ(Buttons(QString::number(kFirstUserToolbar)), std::vector<BarItem>{BarItem::Command(Command::FileOpen)});
+    EXPECT_FALSE(Manager().Model().Bars().Bar(kStandard).Contains(BarItem::Command(Command::FileOpen)));
+
+    DragButton(Command::EditCopy, nullptr, {});
+    EXPECT_FALSE(Manager().Model().Bars().Bar(kStandard).Contains(BarItem::Command(Command::EditCopy)));
+    EXPECT_FALSE(standard.actions().contains(app->Commands().Action(Command::EditCopy)));
+}
+
+TEST_F(AltDrag, WithoutAltAButtonIsClicked)
+{
+    app->MainFrame().show();
+    bool dragged = false;
+    Manager().DragEditor().SetDragRunner([&](QDrag&) {
+        dragged = true;
+        return Qt::IgnoreAction;
+    });
+    QWidget* button = Toolbar(PaneId::StandardToolbar).widgetForAction(app->Commands().Action(Command::FileNew));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseMove(button, QPoint(30, 3));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 3));
+    EXPECT_FALSE(dragged);
+    EXPECT_EQ(Buttons(kStandard), Manager().Model().Bars().Bar(kStandard).Defaults());
+}
+
+TEST_F(Customizing, RestartBringsBackToolbarsKeysAndUsage)
+{
+    Manager().Model().Bars().Move(kStandard, 0, kStandard, 3);
+    ASSERT_TRUE(Manager().CreateUserToolbar("Мои кнопки", &app->MainFrame()));
+    const QString mine = QString::number(kFirstUserToolbar);
+    Manager().Model().Bars().Edit(mine, [](CommandBar& bar) { bar.Insert(0, BarItem::Command(Command::AppAbout)); });
+    Manager().Model().Shortcuts().Assign(Command::TerrainInfo, QKeySequence("Ctrl+T"));
+    for (int i = 0; i < 3; ++i)
+        app->Commands().Action(Command::ViewStatusBar)->trigger();
+    const std::vector<BarItem> standardBefore = Buttons(kStandard);
+    Stop();
+
+    Start();
+    EXPECT_EQ(Buttons(kStandard), standardBefore);
+    ASSERT_TRUE(Manager().Toolbars().Toolbar(kFirstUserToolbar));
+    EXPECT_EQ(Toolbar(kFirstUserToolbar).windowTitle(), "Мои кнопки");
+    EXPECT_EQ(Buttons(mine), std::vector<BarItem>{BarItem::Command(Command::AppAbout)});
+    QToolBar& restored = Toolbar(kFirstUserToolbar);
+    EXPECT_TRUE(qobject_cast<QToolButton*>(restored.widgetForAction(restored.actions().last())))
+        << "the options button comes back with the toolbar";
+    EXPECT_EQ(app->Commands().Action(Command::TerrainInfo)->shortcut(), QKeySequence("Ctrl+T"));
+    EXPECT_TRUE(app->MainFrame().actions().contains(app->Commands().Action(Command::TerrainInfo)));
+    EXPECT_EQ(Manager().Model().Usage().Count(Command::ViewStatusBar), 3);
+    EXPECT_TRUE(app->MainFrame().statusBar()->isHidden()) << "the window's own state too";
+}
+
+QByteArray Bitmap(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+TEST(UserImages, AStripOf16By15ImagesUpToTheLimitIsTaken)
+{
+    TestFiles files;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int images;
+    } cases[] = {
+        {"three images", Bitmap(48, 15), 3},
+        {"not a whole image wide", Bitmap(40, 15), 0},
+        {"too tall", Bitmap(16, 16), 0},
+        {"larger than 819,200 bytes", Bitmap(18208, 15), 0},
+        {"not a picture", QByteArray(100, 'x'), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserImages::Load(files.Write("UserImages.bmp", c.bytes)).Count(), c.images) << c.name;
+    EXPECT_EQ(UserImages::Load(files.Path("Missing.bmp")).Count(), 0);
+    EXPECT_EQ(UserImages::Load(files.Path("")).Count(), 0) << "a directory";
+}
+
+TEST(UserImages, AreLookedForInTheCurrentDirectory)
+{
+    TestFiles files;
+    files.Write("UserImages.bmp", Bitmap(32, 15));
+    const QString before = QDir::currentPath();
+    for (const bool inCurrentDirectory : {true, false}) {
+        QDir::setCurrent(inCurrentDirectory ? files.Path("") : QCoreApplication::applicationDirPath());
+        QSettings("Tarvell", "Velmora").clear();
+        CVelmoraApp app;
+        ASSERT_TRUE(app.InitInstance(CommandLine{}));
+        EXPECT_EQ(app.MainFrame().Customization().Model().Images().Count(), inCurrentDirectory ? 2 : 0);
+        app.MainFrame().close();
+    }
+    QDir::setCurrent(before);
+}
+
+} // namespace
