@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 namespace {
 
 // Where the map's picture lies in the screenshot, if it is there.
@@ -138,6 +140,43 @@ TEST(EndToEnd, TheRestoredWindowTakesTwoThirdsOfTheScreenAndStaysOnIt)
 
     RequestClose(window.id);
     ASSERT_TRUE(velmora.waitForFinished(20000));
+}
+
+// A new user right-clicks the toolbar, chooses "Настройка..." from the pane
+// list, and the customisation dialog opens beside the window.
+TEST(EndToEnd, ToolbarContextMenuOpensTheCustomizeDialog)
+{
+    QTemporaryDir home;
+    QProcess velmora;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.remove("QT_QPA_PLATFORM");
+    velmora.setProcessEnvironment(environment);
+    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
+    velmora.start(VELMORA_EXECUTABLE, {});
+
+    const XWindow window = FindWindowByTitle("Velmora - Без названия", 30);
+    ASSERT_NE(window.id, 0ul);
+    // The toolbar row is the top of the window, its free end at the right.
+    QRect client;
+    for (int attempt = 0; attempt < 50 && client.width() < 800; ++attempt) {
+        QThread::msleep(100);
+        client = PlaceOf(window.id).client;
+    }
+    QThread::msleep(500);
+    Click(client.topRight() + QPoint(-20, 12), 3);
+    QThread::msleep(500);
+    PressKey(XK_Up); // the last item of the pane list: "Настройка..."
+    PressKey(XK_Return);
+    const XWindow dialog = FindWindowByTitle("Настройка", 10);
+    EXPECT_NE(dialog.id, 0ul) << "no customisation dialog";
+
+    RequestClose(dialog.id);
+    RequestClose(window.id);
+    ASSERT_TRUE(velmora.waitForFinished(20000));
+    EXPECT_EQ(velmora.exitCode(), 0);
+    QSettings saved(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
+    EXPECT_TRUE(saved.contains("Workspace/Bars/59392")) << "the toolbar's arrangement is kept";
 }
 
 } // namespace

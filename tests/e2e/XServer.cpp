@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -217,4 +218,22 @@ WindowPlace PlaceOf(unsigned long window)
         XFree(data);
     }
     return place;
+}
+
+void Click(const QPoint& at, unsigned int button)
+{
+    Display* display = TheDisplay();
+    XTestFakeMotionEvent(display, -1, at.x(), at.y(), CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+}
+
+void PressKey(unsigned long keySymbol)
+{
+    Display* display = TheDisplay();
+    const KeyCode code = XKeysymToKeycode(display, keySymbol);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XFlush(display);
 }

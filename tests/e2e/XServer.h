@@ -47,6 +47,10 @@ private:
 XWindow FindWindowByTitle(const QString& title, int seconds);
 // The names of the window's _NET_WM_STATE atoms.
 QStringList WindowStates(unsigned long window);
+// The mouse clicks `button` (1 left, 3 right) at a point on the screen.
+void Click(const QPoint& at, unsigned int button);
+// A key is pressed and let go, named by its X key symbol.
+void PressKey(unsigned long keySymbol);
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(unsigned long window);
 // Asks the window manager to take the window out of its maximized state, as
