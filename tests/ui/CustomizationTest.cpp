@@ -166,7 +166,10 @@ protected:
 
 TEST_F(AltDrag, MovesAButtonWithinAndBetweenToolbarsAndRemovesItOffThem)
 {
+    // Wide enough for every button to show.
+    app->MainFrame().resize(1400, 900);
     app->MainFrame().show();
+    QTest::qWait(0);
     QToolBar& standard = Toolbar(PaneId::StandardToolbar);
     QWidget* about = standard.widgetForAction(app->Commands().Action(Command::AppAbout));
     DragButton(Command::FileNew, &standard, about->geometry().center() + QPoint(about->width() / 2, 0));

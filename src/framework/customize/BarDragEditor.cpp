@@ -42,7 +42,7 @@ int DropIndex(const QToolBar& toolbar, const QPoint& pos)
     for (QAction* action : actions) {
         const int place = ToolbarHost::IndexOf(toolbar, action);
         const QWidget* widget = toolbar.widgetForAction(action);
-        if (place < 0 || !widget)
+        if (place < 0 || !widget || !widget->isVisible())
             continue;
         const QPoint middle = widget->geometry().center();
         if (toolbar.orientation() == Qt::Horizontal ? pos.x() < middle.x() : pos.y() < middle.y())
