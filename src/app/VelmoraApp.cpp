@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
+#include "app/ZoomCommands.h"
 #include "framework/FilePaths.h"
 #include "framework/FolderNeighbours.h"
 #include "framework/MenuBuilder.h"
@@ -120,6 +121,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
             kStatusMessageMilliseconds);
     });
     BindCommands();
+    BindZoomCommands(commands_, *view_);
     frame_->RestoreWorkspace(settings_);
 
     if (commandLine.files.isEmpty())
