@@ -14,6 +14,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -189,10 +190,18 @@ void CMainFrame::FillPaneList(QMenu& menu)
     menu.clear();
     for (QToolBar* pane : {menuBarPane_, toolBar_})
         menu.addAction(pane->toggleViewAction());
+    for (QDockWidget* pane : dockPanes_)
+        menu.addAction(pane->toggleViewAction());
     menu.addSeparator();
     QAction* customize = commands_.Action(Command::Customize);
     customize->setText(LoadString(StringId::CustomizeLabel));
     menu.addAction(customize);
+}
+
+void CMainFrame::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area)
+{
+    addDockWidget(area, pane);
+    dockPanes_.append(pane);
 }
 
 void CMainFrame::UpdateRecentFileItems()

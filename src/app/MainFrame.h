@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class CommandTable;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -35,6 +36,9 @@ public:
     // The list of panes with their check marks, and the customise item.
     QMenu* createPopupMenu() override;
 
+    // Docks `pane` in `area` and lists it with the other panes.
+    void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area);
+
 signals:
     void filesDropped(const QStringList& paths);
     void closing();
@@ -61,6 +65,7 @@ private:
     RecentFileList& recentFiles_;
     QToolBar* menuBarPane_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QList<QDockWidget*> dockPanes_;
     QMenu* fileMenu_ = nullptr;
     QString recentPlaceholder_; // the File menu's item while no file was opened yet
     QLabel* messagePane_ = nullptr;

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CMainFrame;
+class OverviewPane;
 class QMenu;
 class CSingleDocTemplate;
 class CVelmoraDoc;
@@ -71,4 +72,5 @@ private:
     CVelmoraView* view_ = nullptr;
     std::unique_ptr<CMainFrame> frame_;
     FileChangeWatcher fileWatcher_;
+    OverviewPane* overview_ = nullptr; // owned by the frame
 };
