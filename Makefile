@@ -9,7 +9,8 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= 2
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-            libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
+            libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format \
+            libpng-dev time
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)

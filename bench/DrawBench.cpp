@@ -7,6 +7,7 @@
 #include "app/MapExport.h"
 #include "map/AtlasGeometry.h"
 #include "map/H2Map.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QImage>
 #include <QPainter>
@@ -68,6 +69,21 @@ void DrawTilesScreen(benchmark::State& state)
     }
 }
 
+// The tiles that fill the same screen at a reduced level.
+void DrawTilesScreenReduced(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    const int columns = kScreenColumns * ReductionAt(level);
+    const int rows = kScreenRows * ReductionAt(level);
+    const TileAtlasLevels atlases(RandomAtlas());
+    const CH2Map map = RandomMap(columns, rows);
+    QImage target(kScreenColumns * kTileSize, kScreenRows * kTileSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        map.DrawTiles(target, atlases.At(level), 0, 0, columns - 1, rows - 1, TileSizeAt(level));
+        benchmark::ClobberMemory();
+    }
+}
+
 void MemcpyScreen(benchmark::State& state)
 {
     Scene& s = TheScene();
@@ -122,12 +138,16 @@ void MemcpyWholeMap144(benchmark::State& state)
 }
 
 BENCHMARK(DrawTilesScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawTilesScreenReduced)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2)->Arg(3);
 BENCHMARK(MemcpyScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PainterPerTileScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RenderWholeMap144)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyWholeMap144)->Unit(benchmark::kMillisecond);
 
 const RegisterPair kDrawVsMemcpy("DrawTilesScreen", "MemcpyScreen", "at most 1.5");
+const RegisterPair kDrawHalf("DrawTilesScreenReduced/1", "MemcpyScreen", "");
+const RegisterPair kDrawQuarter("DrawTilesScreenReduced/2", "MemcpyScreen", "");
+const RegisterPair kDrawEighth("DrawTilesScreenReduced/3", "MemcpyScreen", "");
 const RegisterPair kDrawVsPainter("DrawTilesScreen", "PainterPerTileScreen", "at most 0.5");
 const RegisterPair kExport("RenderWholeMap144", "MemcpyWholeMap144", "");
 

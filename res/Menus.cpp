@@ -104,6 +104,11 @@ const std::vector<Accelerator>& ViewerAccelerators()
         {QKeySequence(Qt::Key_F5), Command::ReloadMap},
         {QKeySequence(Qt::Key_Space), Command::NextMap},
         {QKeySequence(Qt::Key_Backspace), Command::PreviousMap},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), Command::ZoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), Command::ZoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), Command::ZoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), Command::ZoomFirstLevel},
+        {QKeySequence(Qt::CTRL | Qt::Key_9), Command::ZoomToFit},
     };
     return table;
 }

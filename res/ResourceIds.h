@@ -7,6 +7,10 @@ namespace Command {
 inline constexpr int Customize = 126;
 inline constexpr int TerrainInfo = 32777;
 // The viewer's own commands, beside the standard ones.
+inline constexpr int ZoomIn = 33000;
+inline constexpr int ZoomOut = 33001;
+inline constexpr int ZoomFirstLevel = 33002; // + the level: 1:1, 1:2, 1:4, 1:8
+inline constexpr int ZoomToFit = 33006;
 inline constexpr int ReloadMap = 33030;
 inline constexpr int NextMap = 33031;
 inline constexpr int PreviousMap = 33032;
@@ -49,6 +53,7 @@ namespace PaneId {
 inline constexpr int MenuBar = 59398;
 inline constexpr int StandardToolbar = 59392;
 inline constexpr int StatusBar = 59393;
+inline constexpr int Overview = 33010;
 } // namespace PaneId
 
 namespace MenuId {

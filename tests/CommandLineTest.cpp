@@ -25,14 +25,16 @@ TEST_F(CommandLine, StatsPrintTheCountsInTheDialogsWords)
     const ProcessResult run = RunVelmora({"--stats", mixed});
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     const QStringList lines = run.out.split('\n');
-    ASSERT_GE(lines.size(), 13);
+    ASSERT_GE(lines.size(), 15);
     EXPECT_EQ(lines[0], mixed);
-    EXPECT_EQ(lines[2].simplified(), "Вода: 2");
-    EXPECT_EQ(lines[3].simplified(), "Трава: 1");
-    EXPECT_EQ(lines[4].simplified(), "Снег: 1");
-    EXPECT_EQ(lines[10].simplified(), "Побережье: 1");
-    EXPECT_EQ(lines[11].simplified(), "Всего тайлов: 6");
-    EXPECT_TRUE(lines[12].endsWith(" 1"));
+    EXPECT_EQ(lines[1].simplified(), "Название: Velmora sample");
+    EXPECT_EQ(lines[2].simplified(), "Описание: Islands in a quiet sea.");
+    EXPECT_EQ(lines[4].simplified(), "Вода: 2");
+    EXPECT_EQ(lines[5].simplified(), "Трава: 1");
+    EXPECT_EQ(lines[6].simplified(), "Снег: 1");
+    EXPECT_EQ(lines[12].simplified(), "Побережье: 1");
+    EXPECT_EQ(lines[13].simplified(), "Всего тайлов: 6");
+    EXPECT_TRUE(lines[14].endsWith(" 1"));
 }
 
 TEST_F(CommandLine, JsonKeysKindsByName)
@@ -42,6 +44,8 @@ TEST_F(CommandLine, JsonKeysKindsByName)
     const QJsonArray maps = QJsonDocument::fromJson(run.out.toUtf8())["maps"].toArray();
     ASSERT_EQ(maps.size(), 2);
     const QJsonObject first = maps[0].toObject();
+    EXPECT_EQ(first["name"].toString(), "Velmora sample");
+    EXPECT_EQ(first["description"].toString(), "Islands in a quiet sea.");
     EXPECT_EQ(first["kinds"]["Water"].toInt(), 2);
     EXPECT_EQ(first["kinds"]["Beach"].toInt(), 1);
     EXPECT_EQ(first["total"].toInt(), 6);

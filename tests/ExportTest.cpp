@@ -2,7 +2,9 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
+#include "app/MapExport.h"
 #include "map/AtlasGeometry.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QDir>
 #include <QImage>
@@ -100,6 +102,49 @@ TEST_F(Export, RefusalsLeaveEveryFileAsItWas)
 
     ASSERT_EQ(RunVelmora({"--export", existing, map}).status, 0);
     EXPECT_EQ(QImage(existing).size(), QSize(96, 64)) << "a good export replaces the old picture";
+}
+
+TEST_F(Export, ScaleDrawsTheReducedPicture)
+{
+    const QString out = files.Path("Quarter.png");
+    const ProcessResult run = RunVelmora({"--export", out, "--scale", "4", "--atlas", atlas, map});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const QImage picture(out);
+    ASSERT_EQ(picture.size(), QSize(24, 16));
+    EXPECT_EQ(picture.pixel(8, 0), qRgb(26, 0, 12)) << "the mean of a block of cell 26";
+
+    for (const QString scale : {"0", "3", "16", "x"}) {
+        const ProcessResult bad = RunVelmora({"--export", out, "--scale", scale, map});
+        EXPECT_EQ(bad.status, 2) << scale.toStdString();
+        EXPECT_TRUE(bad.errors.contains("--scale")) << bad.errors.toStdString();
+    }
+    EXPECT_EQ(RunVelmora({"--stats", "--scale", "2", map}).status, 2);
+}
+
+// A map tall enough for several bands, the last of them partly filled.
+TEST_F(Export, StreamedPictureDecodesToTheDrawnPictureAtEveryScale)
+{
+    const int width = 64;
+    const int height = 40;
+    const CH2Map tall = MakeMap(width, height, GenerateTerrain(width, height, 11));
+    const TileAtlasLevels atlases(CellColourAtlas());
+    for (int level = 0; level < kZoomLevels; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const QString out = files.Path(QString("Level%1.png").arg(level));
+        ASSERT_EQ(ExportMapPicture(tall, atlases.At(level), out, TileSizeAt(level)), QString());
+        EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB32),
+                  RenderWholeMap(tall, atlases.At(level), TileSizeAt(level)));
+    }
+}
+
+TEST_F(Export, PictureBeyondWhatPngHoldsIsRefused)
+{
+    CH2Map wide; // no grid: the refusal comes before any tile is looked at
+    wide.width = 1 << 26;
+    wide.height = 1;
+    const QString out = files.Path("Wide.png");
+    EXPECT_TRUE(ExportMapPicture(wide, CellColourAtlas(), out).contains("слишком велика"));
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "map/AtlasGeometry.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -16,6 +18,10 @@ QCommandLineOption ExportOption()
 QCommandLineOption ExportDirOption()
 {
     return {"export-dir", QStringLiteral("Нарисовать каждую карту в DIR/<имя карты>.png."), QStringLiteral("DIR")};
+}
+QCommandLineOption ScaleOption()
+{
+    return {"scale", QStringLiteral("Рисовать карту в масштабе 1:N (N = 1, 2, 4, 8)."), QStringLiteral("N")};
 }
 QCommandLineOption AtlasOption()
 {
@@ -36,12 +42,24 @@ QStringList WithDashSwitches(const QStringList& arguments, const QList<QCommandL
     return result;
 }
 
+// "1", "2", "4" or "8": the zoom level that draws at 1:N.
+bool ParseScale(const QString& text, int& zoomLevel)
+{
+    for (int level = 0; level < kZoomLevels; ++level) {
+        if (text == QString::number(ReductionAt(level))) {
+            zoomLevel = level;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    const QList<QCommandLineOption> options = {StatsOption(), JsonOption(), ExportOption(), ExportDirOption(),
-                                               AtlasOption()};
+    const QList<QCommandLineOption> options = {StatsOption(),     JsonOption(),  ExportOption(),
+                                               ExportDirOption(), ScaleOption(), AtlasOption()};
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Velmora: просмотр карт и статистика ландшафта."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -89,6 +107,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         result.error = QStringLiteral("--json действует только вместе с --stats.");
     else if (!result.atlasPath.isEmpty() && !exporting)
         result.error = QStringLiteral("--atlas действует только вместе с --export или --export-dir.");
+    else if (parser.isSet(ScaleOption()) && !exporting)
+        result.error = QStringLiteral("--scale действует только вместе с --export или --export-dir.");
+    else if (parser.isSet(ScaleOption()) && !ParseScale(parser.value(ScaleOption()), result.zoomLevel))
+        result.error = QStringLiteral("--scale принимает 1, 2, 4 или 8.");
     else if ((stats || exportDir) && result.files.isEmpty())
         result.error = QStringLiteral("Не указан ни один файл карты.");
     else if (exportOne && result.files.size() != 1)

@@ -20,6 +20,7 @@ struct CommandLine {
     QString exportPath;
     QString exportDir;
     QString atlasPath; // empty: the atlas beside the executable
+    int zoomLevel = 0; // the export's scale: 1:1, 1:2, 1:4, 1:8 (see AtlasGeometry.h)
     QString error;     // set when the arguments make no sense
     QString helpText;
 };

@@ -5,6 +5,7 @@
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
 #include "render/TileAtlas.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ int PrintStatistics(const CommandLine& commandLine, QTextStream& out, QTextStrea
 
 // The atlas for export: the picture given on the command line, or the one
 // beside the executable. A picture the user named must be readable.
-bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream& errors)
+bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, QTextStream& errors)
 {
     if (!commandLine.atlasPath.isEmpty() && !QImageReader(commandLine.atlasPath).canRead()) {
         errors << "velmora: " << commandLine.atlasPath << ": "
@@ -58,8 +59,8 @@ bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream&
         return false;
     }
     QImage terrainImage;
-    atlas =
-        BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage);
+    atlases = TileAtlasLevels(
+        BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage));
     return true;
 }
 
@@ -72,8 +73,8 @@ QString ExportPathFor(const CommandLine& commandLine, const QString& file)
 
 int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
 {
-    QImage atlas;
-    if (!LoadExportAtlas(commandLine, atlas, errors))
+    TileAtlasLevels atlases;
+    if (!LoadExportAtlas(commandLine, atlases, errors))
         return kExitUsage;
     if (commandLine.action == CommandLine::Action::ExportDir && !QFileInfo(commandLine.exportDir).isDir()) {
         errors << "velmora: " << commandLine.exportDir << ": " << QStringLiteral("такой папки нет.") << Qt::endl;
@@ -84,7 +85,9 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     for (const QString& file : commandLine.files) {
         const CH2Map* map = session.OpenMap(file);
         const QString target = ExportPathFor(commandLine, file);
-        const QString failure = map ? ExportMapPicture(*map, atlas, target) : QString();
+        const QString failure =
+            map ? ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, TileSizeAt(commandLine.zoomLevel))
+                : QString();
         if (!failure.isEmpty())
             errors << "velmora: " << target << ": " << failure << Qt::endl;
         allExported = allExported && map && failure.isEmpty();

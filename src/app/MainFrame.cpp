@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -223,6 +224,8 @@ QList<QAction*> CMainFrame::PaneList() const
     QList<QAction*> panes{menuBarPane_->toggleViewAction()};
     for (QToolBar* toolbar : customization_->Toolbars().Toolbars())
         panes += toolbar->toggleViewAction();
+    for (QDockWidget* pane : dockPanes_)
+        panes += pane->toggleViewAction();
     panes += commands_.Action(Command::ViewStatusBar);
     return panes;
 }
@@ -231,6 +234,12 @@ QList<QAction*> CMainFrame::PaneMenuItems() const
 {
     commands_.UpdateStates();
     return PaneList() << paneListSeparator_ << commands_.Action(Command::Customize);
+}
+
+void CMainFrame::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area)
+{
+    addDockWidget(area, pane);
+    dockPanes_.append(pane);
 }
 
 void CMainFrame::UpdateRecentFileItems()

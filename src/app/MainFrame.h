@@ -4,6 +4,7 @@
 
 class CommandTable;
 class CustomizationManager;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -38,6 +39,8 @@ public:
 
     // The window's toolbars, menus, keys and their customisation.
     CustomizationManager& Customization() const { return *customization_; }
+    // Docks `pane` in `area` and lists it with the other panes.
+    void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area);
 
 signals:
     void filesDropped(const QStringList& paths);
@@ -70,6 +73,7 @@ private:
     CustomizationManager* customization_;
     QAction* paneListSeparator_;
     QToolBar* toolBar_ = nullptr;
+    QList<QDockWidget*> dockPanes_;
     QString recentPlaceholder_; // the File menu's item while no file was opened yet
     QLabel* messagePane_ = nullptr;
     QLabel* capsLock_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/StatsReport.h"
 
 #include "map/H2Map.h"
+#include "map/MapTexts.h"
 #include "stats/TerrainLabels.h"
 
 #include <QTextStream>
@@ -11,6 +12,8 @@ namespace {
 
 QString UnclassifiedLabel() { return QStringLiteral("Вне видов ландшафта:"); }
 QString SizeLabel() { return QStringLiteral("Размер:"); }
+QString NameLabel() { return QStringLiteral("Название:"); }
+QString DescriptionLabel() { return QStringLiteral("Описание:"); }
 
 constexpr int kLabelWidth = 22;
 
@@ -23,7 +26,7 @@ void WriteLine(QTextStream& out, const QString& label, const QString& value)
 
 MapStatistics MapStatistics::Of(const QString& file, const CH2Map& map)
 {
-    MapStatistics statistics{file, map.width, map.height, {}};
+    MapStatistics statistics{file, MapName(map), MapDescription(map), map.width, map.height, {}};
     CountTerrain(statistics.census, map);
     return statistics;
 }
@@ -36,6 +39,8 @@ std::int64_t MapStatistics::Unclassified() const
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
 {
     out << statistics.file << '\n';
+    WriteLine(out, NameLabel(), statistics.name);
+    WriteLine(out, DescriptionLabel(), statistics.description);
     WriteLine(out, SizeLabel(), QStringLiteral("%1 x %2").arg(statistics.width).arg(statistics.height));
     for (int k = 0; k < kTerrainKindCount; ++k) {
         const auto kind = static_cast<TerrainKind>(k);
@@ -55,6 +60,8 @@ QJsonObject StatisticsJson(const MapStatistics& statistics)
     }
     return QJsonObject{
         {"file", statistics.file},
+        {"name", statistics.name},
+        {"description", statistics.description},
         {"width", statistics.width},
         {"height", statistics.height},
         {"kinds", kinds},

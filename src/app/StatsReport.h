@@ -10,9 +10,12 @@
 class CH2Map;
 class QTextStream;
 
-// What the command line tells of one map: its size and its census.
+// What the command line tells of one map: its name and description, its size
+// and its census.
 struct MapStatistics {
     QString file;
+    QString name;
+    QString description;
     std::int32_t width = 0;
     std::int32_t height = 0;
     TerrainCensus census;
@@ -24,7 +27,8 @@ struct MapStatistics {
     std::int64_t Unclassified() const;
 };
 
-// The census in the words of the terrain dialog, one count per line.
+// The map's texts, then the census in the words of the terrain dialog, one
+// count per line.
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics);
 
 // The same as JSON, the kinds keyed by their names.

@@ -6,6 +6,8 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
+#include "app/OverviewPane.h"
+#include "app/ZoomCommands.h"
 #include "framework/FilePaths.h"
 #include "framework/FolderNeighbours.h"
 #include "framework/SingleDocTemplate.h"
@@ -119,7 +121,11 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
             QStringLiteral("Файл карты удалён с диска: показана прочитанная раньше карта."),
             kStatusMessageMilliseconds);
     });
+    overview_ = new OverviewPane(commands_, frame_.get());
+    frame_->AddDockPane(overview_, Qt::RightDockWidgetArea);
+    LinkOverviewToView(*overview_, *view_);
     BindCommands();
+    BindZoomCommands(commands_, *view_);
     frame_->RestoreWorkspace(settings_);
 
     if (commandLine.files.isEmpty())
@@ -261,6 +267,7 @@ void CVelmoraApp::OnDocumentChanged()
 {
     frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
     fileWatcher_.Watch(document_->GetPathName());
+    overview_->ShowMap(document_->readyToDraw ? document_->map.get() : nullptr, &view_->Atlases());
     commands_.UpdateStates();
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CMainFrame;
+class OverviewPane;
 class QMenu;
 class CSingleDocTemplate;
 class CVelmoraDoc;
@@ -72,4 +73,5 @@ private:
     CVelmoraView* view_ = nullptr;
     std::unique_ptr<CMainFrame> frame_;
     FileChangeWatcher fileWatcher_;
+    OverviewPane* overview_ = nullptr; // owned by the frame
 };

@@ -8,3 +8,11 @@ inline constexpr int kAtlasRows = 16;
 inline constexpr int kAtlasCells = kAtlasColumns * kAtlasRows;
 inline constexpr int kAtlasWidth = kAtlasColumns * kTileSize;
 inline constexpr int kAtlasHeight = kAtlasRows * kTileSize;
+
+// The scales the map is drawn at: level n shows each tile in kTileSize >> n
+// pixels, from an atlas reduced by the same factor (1:1, 1:2, 1:4, 1:8). The
+// reduced atlases keep the layout, so ground index i lies at
+// ((i % 27) * size, (i / 27) * size) in each.
+inline constexpr int kZoomLevels = 4;
+constexpr int ReductionAt(int level) { return 1 << level; }
+constexpr int TileSizeAt(int level) { return kTileSize >> level; }

@@ -11,7 +11,6 @@ namespace {
 
 using Pixel = std::uint32_t; // one QImage::Format_RGB32 pixel
 constexpr Pixel kBlack = 0xFF000000u;
-constexpr int kTile = kTileSize;
 
 // Where a tile's picture comes from: its atlas cell's first row to copy and the
 // step from one copied row to the next, negative for a tile shown upside down.
@@ -20,71 +19,96 @@ struct TileSource {
     std::ptrdiff_t rowStep;
 };
 
+// The tile size is a constant of each copy of these, so that a row is one
+// fixed-size copy the compiler can unroll at every level.
+template <int Tile>
 void CopyRows(Pixel* dst, std::ptrdiff_t dstStride, TileSource src)
 {
-    for (int y = 0; y < kTile; ++y, dst += dstStride, src.firstRow += src.rowStep)
-        std::memcpy(dst, src.firstRow, kTile * sizeof(Pixel));
+    for (int y = 0; y < Tile; ++y, dst += dstStride, src.firstRow += src.rowStep)
+        std::memcpy(dst, src.firstRow, Tile * sizeof(Pixel));
 }
 
+template <int Tile>
 void CopyRowsReversed(Pixel* dst, std::ptrdiff_t dstStride, TileSource src)
 {
-    for (int y = 0; y < kTile; ++y, dst += dstStride, src.firstRow += src.rowStep) {
+    for (int y = 0; y < Tile; ++y, dst += dstStride, src.firstRow += src.rowStep) {
         const Pixel* row = src.firstRow;
-        for (int x = 0; x < kTile; ++x)
-            dst[x] = row[kTile - 1 - x];
+        for (int x = 0; x < Tile; ++x)
+            dst[x] = row[Tile - 1 - x];
     }
 }
 
+template <int Tile>
 void FillBlack(Pixel* dst, std::ptrdiff_t dstStride)
 {
-    for (int y = 0; y < kTile; ++y, dst += dstStride)
-        std::fill_n(dst, kTile, kBlack);
+    for (int y = 0; y < Tile; ++y, dst += dstStride)
+        std::fill_n(dst, Tile, kBlack);
 }
 
-} // namespace
-
-void CH2Map::DrawTiles(QImage& target, const QImage& atlas, int c0, int r0, int c1, int r1) const
+template <int Tile>
+void DrawRange(const CH2Map& map, QImage& target, const QImage& atlas, int c0, int r0, int c1, int r1)
 {
-    Q_ASSERT(target.depth() == 32 && atlas.depth() == 32);
-    Q_ASSERT(atlas.width() >= kAtlasWidth && atlas.height() >= kAtlasHeight);
-    Q_ASSERT(c0 > c1 || r0 > r1 || (c0 >= 0 && r0 >= 0 && c1 < width && r1 < height));
-    Q_ASSERT(c0 > c1 || r0 > r1
-             || (target.width() >= (c1 - c0 + 1) * kTile && target.height() >= (r1 - r0 + 1) * kTile));
-
-    // Even a broken promise must not read outside the grid or write outside
-    // the target, so the range is cut down to what both hold.
-    if (!tiles || target.depth() != 32 || atlas.depth() != 32 || atlas.width() < kAtlasWidth
-        || atlas.height() < kAtlasHeight)
-        return;
-    c0 = std::max(c0, 0);
-    r0 = std::max(r0, 0);
-    c1 = std::min({c1, width - 1, c0 + target.width() / kTile - 1});
-    r1 = std::min({r1, height - 1, r0 + target.height() / kTile - 1});
-    if (c0 > c1 || r0 > r1)
-        return;
-
     const auto dstStride = static_cast<std::ptrdiff_t>(target.bytesPerLine() / sizeof(Pixel));
     const auto srcStride = static_cast<std::ptrdiff_t>(atlas.bytesPerLine() / sizeof(Pixel));
     auto* const dstBits = reinterpret_cast<Pixel*>(target.bits());
     const auto* const atlasBits = reinterpret_cast<const Pixel*>(atlas.constBits());
 
     for (int r = r0; r <= r1; ++r) {
-        const MapTile* tile = &TileAt(c0, r);
-        Pixel* dst = dstBits + (r - r0) * kTile * dstStride;
-        for (int c = c0; c <= c1; ++c, ++tile, dst += kTile) {
+        const MapTile* tile = &map.TileAt(c0, r);
+        Pixel* dst = dstBits + (r - r0) * Tile * dstStride;
+        for (int c = c0; c <= c1; ++c, ++tile, dst += Tile) {
             const int g = tile->groundIndex;
             if (g < 0 || g >= kAtlasCells) {
-                FillBlack(dst, dstStride);
+                FillBlack<Tile>(dst, dstStride);
                 continue;
             }
-            const Pixel* cell = atlasBits + (g / kAtlasColumns) * kTile * srcStride + (g % kAtlasColumns) * kTile;
+            const Pixel* cell = atlasBits + (g / kAtlasColumns) * Tile * srcStride + (g % kAtlasColumns) * Tile;
             const bool upsideDown = tile->mirrorFlags & kMirrorTopToBottom;
             const TileSource source =
-                upsideDown ? TileSource{cell + (kTile - 1) * srcStride, -srcStride} : TileSource{cell, srcStride};
+                upsideDown ? TileSource{cell + (Tile - 1) * srcStride, -srcStride} : TileSource{cell, srcStride};
             if (tile->mirrorFlags & kMirrorLeftToRight)
-                CopyRowsReversed(dst, dstStride, source);
+                CopyRowsReversed<Tile>(dst, dstStride, source);
             else
-                CopyRows(dst, dstStride, source);
+                CopyRows<Tile>(dst, dstStride, source);
         }
+    }
+}
+
+} // namespace
+
+void CH2Map::DrawTiles(QImage& target, const QImage& atlas, int c0, int r0, int c1, int r1, int tileSize) const
+{
+    Q_ASSERT(target.depth() == 32 && atlas.depth() == 32);
+    Q_ASSERT(atlas.width() >= kAtlasColumns * tileSize && atlas.height() >= kAtlasRows * tileSize);
+    Q_ASSERT(c0 > c1 || r0 > r1 || (c0 >= 0 && r0 >= 0 && c1 < width && r1 < height));
+    Q_ASSERT(c0 > c1 || r0 > r1
+             || (target.width() >= (c1 - c0 + 1) * tileSize && target.height() >= (r1 - r0 + 1) * tileSize));
+
+    // Even a broken promise must not read outside the grid or write outside
+    // the target, so the range is cut down to what both hold.
+    if (!tiles || tileSize <= 0 || target.depth() != 32 || atlas.depth() != 32
+        || atlas.width() < kAtlasColumns * tileSize || atlas.height() < kAtlasRows * tileSize)
+        return;
+    c0 = std::max(c0, 0);
+    r0 = std::max(r0, 0);
+    c1 = std::min({c1, width - 1, c0 + target.width() / tileSize - 1});
+    r1 = std::min({r1, height - 1, r0 + target.height() / tileSize - 1});
+    if (c0 > c1 || r0 > r1)
+        return;
+
+    switch (tileSize) {
+    case TileSizeAt(0):
+        return DrawRange<TileSizeAt(0)>(*this, target, atlas, c0, r0, c1, r1);
+    case TileSizeAt(1):
+        return DrawRange<TileSizeAt(1)>(*this, target, atlas, c0, r0, c1, r1);
+    case TileSizeAt(2):
+        return DrawRange<TileSizeAt(2)>(*this, target, atlas, c0, r0, c1, r1);
+    case TileSizeAt(3):
+        return DrawRange<TileSizeAt(3)>(*this, target, atlas, c0, r0, c1, r1);
+    case 1:
+        return DrawRange<1>(*this, target, atlas, c0, r0, c1, r1);
+    default:
+        Q_ASSERT_X(false, "DrawTiles", "a tile size without an atlas");
+        return;
     }
 }

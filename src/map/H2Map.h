@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/AtlasGeometry.h"
 #include "map/MapTile.h"
 
 #include <cstdint>
@@ -34,7 +35,11 @@ public:
     // mirrored as the tile's flags say. A ground index without an atlas cell
     // draws a black cell. The caller keeps the range inside the grid and the
     // target large enough for it; both must be QImage::Format_RGB32.
-    void DrawTiles(QImage& target, const QImage& atlas, int c0, int r0, int c1, int r1) const;
+    //
+    // A reduced level passes its atlas and its tile size (16, 8 or 4, see
+    // AtlasGeometry.h; 1 for an atlas of one average colour per cell): the
+    // tiles are then copied at that size, the same way.
+    void DrawTiles(QImage& target, const QImage& atlas, int c0, int r0, int c1, int r1, int tileSize = kTileSize) const;
 
     const MapTile& TileAt(int column, int row) const
     {

@@ -4,6 +4,7 @@
 #include "map/VelmoraDoc.h"
 #include "render/PaintPlan.h"
 #include "render/TileAtlas.h"
+#include "render/ZoomGeometry.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -17,8 +18,9 @@
 
 namespace {
 
-// A click beside a scroll bar's thumb moves this far, however large the window.
-constexpr int kPageStep = 800;
+// A click beside a scroll bar's thumb moves this many tiles, however large the
+// window: 800 pixels at 1:1.
+constexpr int kPageTiles = 25;
 constexpr QRgb kOutsideMap = qRgb(100, 100, 100);
 
 void FillStrip(QPainter& painter, const QRect& strip)
@@ -35,10 +37,9 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent) : QAbstractScrollA
     // it first; the paint event fills the rest itself.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-        bar->setPageStep(kPageStep);
-        bar->setSingleStep(kTileSize);
-    }
+    // The tile under the pointer is told while no button is held too.
+    viewport()->setMouseTracking(true);
+    UpdateScrollBars();
 }
 
 void CVelmoraView::OnInitialUpdate()
@@ -50,23 +51,58 @@ void CVelmoraView::OnInitialUpdate()
         return;
     }
     document.newMapPending = false;
-    LayOut(QSize(MapPixelExtent(document.map->width), MapPixelExtent(document.map->height)));
+    LayOut(ContentSize());
     ScrollTo(QPoint(0, 0));
-    if (atlas.isNull())
-        atlas = BuildTileAtlas(DefaultTerrainPath(), document.terrainImage);
+    if (atlases.IsNull())
+        atlases = TileAtlasLevels(BuildTileAtlas(DefaultTerrainPath(), document.terrainImage));
     document.readyToDraw = true;
+    ReportVisibleTiles();
+}
+
+void CVelmoraView::ZoomAbout(int level, QPoint anchor)
+{
+    level = std::clamp(level, 0, kZoomLevels - 1);
+    if (level == zoomLevel)
+        return;
+    const QPoint scroll = ScrollKeepingAnchor(ScrollPosition(), anchor, TileSize(), TileSizeAt(level));
+    zoomLevel = level;
+    LayOut(document.readyToDraw ? ContentSize() : QSize(0, 0));
+    ScrollTo(scroll);
+    viewport()->update();
+    ReportVisibleTiles();
+    emit zoomLevelChanged(zoomLevel);
+}
+
+void CVelmoraView::SetZoomLevel(int level) { ZoomAbout(level, viewport()->rect().center()); }
+
+void CVelmoraView::ZoomToFit()
+{
+    if (document.readyToDraw)
+        SetZoomLevel(FitZoomLevel(QSize(document.map->width, document.map->height), maximumViewportSize()));
+}
+
+void CVelmoraView::CentreOn(QPointF tile)
+{
+    const QSize room = viewport()->size();
+    ScrollTo(QPoint(static_cast<int>(tile.x() * TileSize()) - room.width() / 2,
+                    static_cast<int>(tile.y() * TileSize()) - room.height() / 2));
+}
+
+QSize CVelmoraView::ContentSize() const
+{
+    return {MapPixelExtent(document.map->width, TileSize()), MapPixelExtent(document.map->height, TileSize())};
 }
 
 void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
 {
     if (!document.readyToDraw)
         return;
-    const std::optional<PaintPlan> plan = PlanPaint(clipBox, document.map->width, document.map->height);
+    const std::optional<PaintPlan> plan = PlanPaint(clipBox, document.map->width, document.map->height, TileSize());
     if (!plan)
         return;
     paintBitmap = QImage(plan->imageSize, QImage::Format_RGB32);
     if (!paintBitmap.isNull()) {
-        document.map->DrawTiles(paintBitmap, atlas, plan->c0, plan->r0, plan->c1, plan->r1);
+        document.map->DrawTiles(paintBitmap, atlases.At(zoomLevel), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
         // The tiles are opaque: a plain copy, with no blending to work out.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(plan->destination, paintBitmap, plan->source);
@@ -83,12 +119,17 @@ void CVelmoraView::paintEvent(QPaintEvent* event)
     OnDraw(painter, event->rect().translated(scroll));
 }
 
-void CVelmoraView::resizeEvent(QResizeEvent*) { UpdateScrollBars(); }
+void CVelmoraView::resizeEvent(QResizeEvent*)
+{
+    UpdateScrollBars();
+    ReportVisibleTiles();
+}
 
 void CVelmoraView::scrollContentsBy(int dx, int dy)
 {
     // What is already drawn moves along; only what comes into view is painted.
     viewport()->scroll(dx, dy);
+    ReportVisibleTiles();
 }
 
 void CVelmoraView::keyPressEvent(QKeyEvent* event)
@@ -110,6 +151,13 @@ void CVelmoraView::keyPressEvent(QKeyEvent* event)
 
 void CVelmoraView::wheelEvent(QWheelEvent* event)
 {
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int notches = event->angleDelta().y();
+        if (notches != 0)
+            ZoomAbout(zoomLevel + (notches > 0 ? -1 : 1), event->position().toPoint());
+        event->accept();
+        return;
+    }
     // Shift turns the wheel sideways, as everywhere on the desktop; the
     // scroll bar alone would take it for a page down.
     if (event->modifiers() == Qt::ShiftModifier && event->angleDelta().x() == 0) {
@@ -135,6 +183,7 @@ void CVelmoraView::mousePressEvent(QMouseEvent* event)
 
 void CVelmoraView::mouseMoveEvent(QMouseEvent* event)
 {
+    ReportPointer(event->position().toPoint());
     if (!pan) {
         QAbstractScrollArea::mouseMoveEvent(event);
         return;
@@ -162,6 +211,13 @@ void CVelmoraView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+bool CVelmoraView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        emit pointerLeftMap();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CVelmoraView::contextMenuEvent(QContextMenuEvent* event)
 {
     // The mouse's menu waits for the right button's release, on every
@@ -182,6 +238,10 @@ void CVelmoraView::UpdateScrollBars()
     const QSize room = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, content.width() - room.width()));
     verticalScrollBar()->setRange(0, std::max(0, content.height() - room.height()));
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setPageStep(kPageTiles * TileSize());
+        bar->setSingleStep(TileSize());
+    }
 }
 
 void CVelmoraView::FillOutsideMap(QPainter& painter) const
@@ -205,6 +265,23 @@ void CVelmoraView::TriggerOnBothScrollBars(QAbstractSlider::SliderAction action)
 {
     horizontalScrollBar()->triggerAction(action);
     verticalScrollBar()->triggerAction(action);
+}
+
+void CVelmoraView::ReportVisibleTiles()
+{
+    const double tile = TileSize();
+    emit visibleTilesChanged(QRectF(QPointF(ScrollPosition()) / tile, QSizeF(viewport()->size()) / tile));
+}
+
+void CVelmoraView::ReportPointer(QPoint viewportPoint)
+{
+    const QPoint pixel = viewportPoint + ScrollPosition();
+    const QPoint tile(pixel.x() / TileSize(), pixel.y() / TileSize());
+    if (document.readyToDraw && pixel.x() >= 0 && pixel.y() >= 0 && tile.x() < document.map->width
+        && tile.y() < document.map->height)
+        emit pointerOverTile(tile);
+    else
+        emit pointerLeftMap();
 }
 
 void CVelmoraView::EndPan()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DocumentView.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -13,7 +14,8 @@ class CVelmoraDoc;
 // The window's view of the document: the map at full size, one 32 x 32 tile
 // image per tile, scrolled by the scroll bars, the keyboard, the wheel and by
 // dragging with the middle button. Where the map does not reach, the view is
-// grey.
+// grey. It zooms out to 1:2, 1:4 and 1:8 (Ctrl + wheel, or the zoom
+// commands), drawing each level from its reduced atlas the way it draws 1:1.
 class CVelmoraView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
 
@@ -35,12 +37,33 @@ public:
     void ScrollTo(QPoint position);
 
     // The tile images, built from the default picture with the first map.
-    const QImage& Atlas() const { return atlas; }
+    const QImage& Atlas() const { return atlases.Full(); }
+    const TileAtlasLevels& Atlases() const { return atlases; }
+
+    // The zoom level (see AtlasGeometry.h), kept from map to map.
+    int ZoomLevel() const { return zoomLevel; }
+    // Zooms to `level`, keeping the map point under `anchor`, a point of the
+    // viewport, where it is.
+    void ZoomAbout(int level, QPoint anchor);
+    // Zooms to `level` about the middle of the viewport.
+    void SetZoomLevel(int level);
+    // Zooms to the largest scale at which the whole map fits in the window.
+    void ZoomToFit();
+    // Scrolls so that the point `tile` (in tiles, fractions allowed) of the
+    // map is in the middle of the viewport, as far as the scroll bars go.
+    void CentreOn(QPointF tile);
 
 signals:
     // On a right-button release or the context-menu key; `globalPos` is the
     // point on the screen where the menu should open.
     void contextMenuRequested(const QPoint& globalPos);
+    void zoomLevelChanged(int level);
+    // The part of the map the viewport shows, in tiles, after every scroll,
+    // resize, zoom and layout.
+    void visibleTilesChanged(const QRectF& tiles);
+    // The tile under the pointer as it moves over the map, and its leaving it.
+    void pointerOverTile(const QPoint& tile);
+    void pointerLeftMap();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +74,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -66,9 +90,14 @@ private:
     void FillOutsideMap(QPainter& painter) const;
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
     void EndPan();
+    int TileSize() const { return TileSizeAt(zoomLevel); }
+    QSize ContentSize() const;
+    void ReportVisibleTiles();
+    void ReportPointer(QPoint viewportPoint);
 
     CVelmoraDoc& document;
-    QImage atlas;
+    TileAtlasLevels atlases;
+    int zoomLevel = 0;
     // The surface one paint draws its tiles on; null outside a paint.
     QImage paintBitmap;
     // The map's size in pixels as laid out; empty when no map is.

@@ -151,6 +151,42 @@ TEST_F(Window, CommandsWithoutAHandlerAreGreyedAndDoNothing)
     EXPECT_TRUE(Command(Command::FileSaveAs)->isEnabled());
 }
 
+TEST_F(Window, ZoomCommandsHaveShortcutsOfTheirOwnAndTheOverviewIsAPane)
+{
+    const struct {
+        int command;
+        QList<QKeySequence> keys;
+    } shortcuts[] = {
+        {Command::ZoomIn, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
+        {Command::ZoomOut, {QKeySequence("Ctrl+-")}},
+        {Command::ZoomFirstLevel, {QKeySequence("Ctrl+0")}},
+        {Command::ZoomToFit, {QKeySequence("Ctrl+9")}},
+    };
+    for (const auto& s : shortcuts) {
+        EXPECT_EQ(Command(s.command)->shortcuts(), s.keys) << s.command;
+        EXPECT_TRUE(app->MainFrame().actions().contains(Command(s.command))) << s.command;
+    }
+    EXPECT_EQ(Command(Command::ZoomToFit)->text(), "Вся карта");
+
+    app->MainFrame().resize(1600, 1000);
+    app->MainFrame().show();
+    ASSERT_TRUE(app->OpenMap(Write("Big.mp2", EncodeMapFile(144, 144, GenerateTerrain(144, 144, 2)))));
+    Command(Command::ZoomToFit)->trigger();
+    EXPECT_EQ(View().ZoomLevel(), 3) << "4608 pixels fit a window of 1000 only at 1:8";
+    EXPECT_TRUE(Command(Command::ZoomFirstLevel + 3)->isChecked());
+    EXPECT_FALSE(Command(Command::ZoomOut)->isEnabled());
+    Command(Command::ZoomIn)->trigger();
+    EXPECT_EQ(View().ZoomLevel(), 2);
+    Command(Command::ZoomFirstLevel)->trigger();
+    EXPECT_EQ(View().ZoomLevel(), 0);
+
+    std::unique_ptr<QMenu> panes(app->MainFrame().createPopupMenu());
+    QStringList names;
+    for (const QAction* action : panes->actions())
+        names += action->text();
+    EXPECT_TRUE(names.contains("Обзор карты")) << names.join(", ").toStdString();
+}
+
 TEST_F(Window, RecentFilesNewestFirstNineAtMost)
 {
     EXPECT_EQ(Command(Command::FirstRecentFile)->text(), "Последняя карта");

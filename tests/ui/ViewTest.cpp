@@ -87,6 +87,18 @@ protected:
     }
 
     QImage MapPicture() const { return RenderWholeMap(*doc->map, view.Atlas()); }
+    QImage MapPictureAt(int level) const
+    {
+        return RenderWholeMap(*doc->map, view.Atlases().At(level), TileSizeAt(level));
+    }
+
+    // Turns the wheel by one notch over `point` of the viewport, with Ctrl held.
+    void CtrlWheel(QPoint point, int notches)
+    {
+        QWheelEvent wheel(point, view.viewport()->mapToGlobal(point), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &wheel);
+    }
     QPoint ScrollPosition() const { return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()}; }
     QPoint ScrollMaximum() const
     {
@@ -158,6 +170,56 @@ TEST_F(View, ScreenKeepsShowingTheMapAsItScrolls)
         EXPECT_TRUE(AreaShows(Screen(), QRect(QPoint(0, 0), shown.size()), map.copy(shown)))
             << "at " << position.x() << ", " << position.y();
     }
+}
+
+TEST_F(View, EveryZoomLevelKeepsTheScrollRulesScaled)
+{
+    ASSERT_TRUE(Open(144, 144));
+    for (int level = 1; level < kZoomLevels; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const int tile = TileSizeAt(level);
+        view.SetZoomLevel(level);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.ZoomLevel(), level);
+        const QSize viewport = view.viewport()->size();
+        const int extent = 144 * tile;
+        EXPECT_EQ(ScrollMaximum(),
+                  QPoint(std::max(0, extent - viewport.width()), std::max(0, extent - viewport.height())));
+        for (const QScrollBar* bar : {view.horizontalScrollBar(), view.verticalScrollBar()}) {
+            EXPECT_EQ(bar->singleStep(), tile);
+            EXPECT_EQ(bar->pageStep(), 25 * tile);
+        }
+        ScrollTo(ScrollMaximum());
+        const QImage screen = Screen();
+        const QRect shown(ScrollMaximum(),
+                          QSize(std::min(extent, viewport.width()), std::min(extent, viewport.height())));
+        EXPECT_TRUE(AreaShows(screen, QRect(QPoint(0, 0), shown.size()), MapPictureAt(level).copy(shown)));
+        if (extent < viewport.width()) {
+            EXPECT_TRUE(AreaIsGrey(screen, QRect(extent, 0, viewport.width() - extent, viewport.height())));
+        }
+    }
+    view.SetZoomLevel(0);
+    EXPECT_EQ(ScrollMaximum(), QPoint(4608 - view.viewport()->width(), 4608 - view.viewport()->height()));
+}
+
+TEST_F(View, CtrlWheelZoomsAboutTheMapPointUnderThePointer)
+{
+    ASSERT_TRUE(Open(144, 144));
+    ScrollTo({1000, 700});
+    const QPoint pointer(400, 300);
+    CtrlWheel(pointer, -1);
+    EXPECT_EQ(view.ZoomLevel(), 1);
+    EXPECT_EQ(ScrollPosition(), QPoint(300, 200)) << "map pixel (1400, 1000) at 1:1 stays under the pointer";
+    CtrlWheel(pointer, 1);
+    EXPECT_EQ(view.ZoomLevel(), 0);
+    EXPECT_EQ(ScrollPosition(), QPoint(1000, 700));
+    CtrlWheel(pointer, 1);
+    EXPECT_EQ(view.ZoomLevel(), 0) << "1:1 is the largest scale";
+
+    // Near the map's corner the scroll bars hold the view inside the map.
+    ScrollTo({0, 0});
+    CtrlWheel(QPoint(10, 10), -1);
+    EXPECT_EQ(ScrollPosition(), QPoint(0, 0));
 }
 
 TEST_F(View, NextMapStartsTopLeftAtItsOwnSizeFromTheSameAtlas)

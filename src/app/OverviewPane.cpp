@@ -1,0 +1,96 @@
+#include "app/OverviewPane.h"
+
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "framework/CommandTable.h"
+#include "map/H2Map.h"
+#include "map/MapTexts.h"
+#include "render/MapOverview.h"
+#include "render/VelmoraView.h"
+#include "stats/TileDescription.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* WrappingLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidget(LoadString(PaneId::Overview), parent)
+{
+    setObjectName(QString::number(PaneId::Overview));
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    overview_ = new MapOverview(body);
+    name_ = WrappingLabel(body);
+    QFont bold = name_->font();
+    bold.setBold(true);
+    name_->setFont(bold);
+    description_ = WrappingLabel(body);
+    size_ = WrappingLabel(body);
+    pointer_ = WrappingLabel(body);
+    layout->addWidget(overview_, 1);
+    layout->addWidget(MakeZoomButtons(commands));
+    for (QLabel* label : {name_, description_, size_, pointer_})
+        layout->addWidget(label);
+    setWidget(body);
+
+    connect(overview_, &MapOverview::pointerOverTile, this, &OverviewPane::ShowTileUnderPointer);
+    connect(overview_, &MapOverview::pointerLeftMap, this, &OverviewPane::ClearTileUnderPointer);
+}
+
+QWidget* OverviewPane::MakeZoomButtons(CommandTable& commands)
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int level = 0; level < kZoomLevels; ++level) {
+        auto* button = new QToolButton(row);
+        button->setDefaultAction(commands.Action(Command::ZoomFirstLevel + level));
+        layout->addWidget(button);
+    }
+    auto* fit = new QToolButton(row);
+    fit->setDefaultAction(commands.Action(Command::ZoomToFit));
+    layout->addWidget(fit);
+    layout->addStretch();
+    return row;
+}
+
+void OverviewPane::ShowMap(const CH2Map* map, const TileAtlasLevels* atlases)
+{
+    map_ = map;
+    overview_->ShowMap(map, atlases);
+    name_->setText(map ? MapName(*map) : QString());
+    description_->setText(map ? MapDescription(*map) : QString());
+    size_->setText(map ? QStringLiteral("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
+    ClearTileUnderPointer();
+}
+
+void OverviewPane::ShowTileUnderPointer(const QPoint& tile)
+{
+    if (map_ && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map_->width && tile.y() < map_->height)
+        pointer_->setText(DescribeTile(*map_, tile));
+    else
+        ClearTileUnderPointer();
+}
+
+void OverviewPane::ClearTileUnderPointer() { pointer_->clear(); }
+
+void LinkOverviewToView(OverviewPane& pane, CVelmoraView& view)
+{
+    QObject::connect(&view, &CVelmoraView::visibleTilesChanged, &pane.Overview(), &MapOverview::SetVisibleTiles);
+    QObject::connect(&view, &CVelmoraView::pointerOverTile, &pane, &OverviewPane::ShowTileUnderPointer);
+    QObject::connect(&view, &CVelmoraView::pointerLeftMap, &pane, &OverviewPane::ClearTileUnderPointer);
+    QObject::connect(&pane.Overview(), &MapOverview::centreRequested, &view, &CVelmoraView::CentreOn);
+}

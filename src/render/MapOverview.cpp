@@ -1,0 +1,129 @@
+#include "render/MapOverview.h"
+
+#include "map/H2Map.h"
+#include "render/TileAtlasLevels.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kOutline(255, 255, 0);
+
+// The largest tile size at which `map` fits `room`; never below one pixel.
+int FittingTileSize(const CH2Map& map, QSize room)
+{
+    for (int size = kTileSize; size > 1; size /= 2) {
+        if (qint64{map.width} * size <= room.width() && qint64{map.height} * size <= room.height())
+            return size;
+    }
+    return 1;
+}
+
+QImage DrawAtTileSize(const CH2Map& map, const QImage& atlas, int tileSize)
+{
+    QImage picture(map.width * tileSize, map.height * tileSize, QImage::Format_RGB32);
+    if (!picture.isNull())
+        map.DrawTiles(picture, atlas, 0, 0, map.width - 1, map.height - 1, tileSize);
+    return picture;
+}
+
+QImage DrawWholeMap(const CH2Map& map, const TileAtlasLevels& atlases, int tileSize)
+{
+    for (int level = 0; level < kZoomLevels; ++level) {
+        if (TileSizeAt(level) == tileSize)
+            return DrawAtTileSize(map, atlases.At(level), tileSize);
+    }
+    // Below the smallest reduced atlas a tile is its average colour: drawn a
+    // pixel a tile, then each pixel repeated.
+    const QImage averages = DrawAtTileSize(map, atlases.Averages(), TileAtlasLevels::kAverageTileSize);
+    return tileSize == 1 ? averages : averages.scaled(averages.size() * tileSize);
+}
+
+} // namespace
+
+MapOverview::MapOverview(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setMinimumSize(150, 150);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void MapOverview::ShowMap(const CH2Map* map, const TileAtlasLevels* atlases)
+{
+    map_ = map && map->width > 0 && map->height > 0 && atlases && !atlases->IsNull() ? map : nullptr;
+    atlases_ = atlases;
+    Redraw();
+}
+
+void MapOverview::SetVisibleTiles(const QRectF& tiles)
+{
+    visible_ = tiles;
+    update();
+}
+
+QPoint MapOverview::PictureOrigin() const
+{
+    return {std::max(0, (width() - picture_.width()) / 2), std::max(0, (height() - picture_.height()) / 2)};
+}
+
+QRectF MapOverview::VisibleOutline() const
+{
+    return {QPointF(PictureOrigin()) + visible_.topLeft() * tileSize_, visible_.size() * tileSize_};
+}
+
+void MapOverview::Redraw()
+{
+    picture_ = QImage();
+    tileSize_ = 0;
+    if (map_) {
+        const int size = FittingTileSize(*map_, this->size());
+        picture_ = DrawWholeMap(*map_, *atlases_, size);
+        if (!picture_.isNull())
+            tileSize_ = size;
+    }
+    update();
+}
+
+QPointF MapOverview::TileAt(QPoint widgetPoint) const { return QPointF(widgetPoint - PictureOrigin()) / tileSize_; }
+
+void MapOverview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    if (tileSize_ == 0)
+        return;
+    painter.drawImage(PictureOrigin(), picture_);
+    const QRectF outline = VisibleOutline().intersected(QRectF(PictureOrigin(), picture_.size()));
+    if (!outline.isEmpty()) {
+        painter.setPen(QPen(kOutline, 1));
+        painter.drawRect(outline.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void MapOverview::resizeEvent(QResizeEvent*)
+{
+    if (map_ && FittingTileSize(*map_, size()) != tileSize_)
+        Redraw();
+}
+
+void MapOverview::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && tileSize_ > 0)
+        emit centreRequested(TileAt(event->position().toPoint()));
+}
+
+void MapOverview::mouseMoveEvent(QMouseEvent* event)
+{
+    if (tileSize_ == 0)
+        return;
+    const QPointF tile = TileAt(event->position().toPoint());
+    if (event->buttons() & Qt::LeftButton)
+        emit centreRequested(tile);
+    if (tile.x() >= 0 && tile.y() >= 0 && tile.x() < map_->width && tile.y() < map_->height)
+        emit pointerOverTile(QPoint(static_cast<int>(tile.x()), static_cast<int>(tile.y())));
+    else
+        emit pointerLeftMap();
+}
+
+void MapOverview::leaveEvent(QEvent*) { emit pointerLeftMap(); }

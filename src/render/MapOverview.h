@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+
+class CH2Map;
+class TileAtlasLevels;
+
+// The whole map at a glance: drawn once, at the largest tile size at which
+// it fits the widget (32 down to 4 pixels from the reduced atlases, 2 and 1
+// pixel from the tiles' average colours), with the view's visible part
+// outlined on it. A click or a drag asks for the view to be centred there.
+class MapOverview : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapOverview(QWidget* parent = nullptr);
+
+    // Shows `map`, drawn from `atlases`, or nothing for a null map. Both must
+    // stay as they are while they are shown.
+    void ShowMap(const CH2Map* map, const TileAtlasLevels* atlases);
+    // The part of the map the view shows, in tiles.
+    void SetVisibleTiles(const QRectF& tiles);
+
+    // Pixels a tile takes in the picture; 0 while no map is shown.
+    int TileSize() const { return tileSize_; }
+    // Where the picture's top-left corner lies in the widget.
+    QPoint PictureOrigin() const;
+    // The outline of the view's part as drawn, in the widget's pixels.
+    QRectF VisibleOutline() const;
+
+    QSize sizeHint() const override { return {300, 300}; }
+
+signals:
+    void centreRequested(const QPointF& tile);
+    void pointerOverTile(const QPoint& tile);
+    void pointerLeftMap();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void Redraw();
+    QPointF TileAt(QPoint widgetPoint) const;
+
+    const CH2Map* map_ = nullptr;
+    const TileAtlasLevels* atlases_ = nullptr;
+    QImage picture_;
+    int tileSize_ = 0;
+    QRectF visible_;
+};

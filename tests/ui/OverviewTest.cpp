@@ -1,0 +1,115 @@
+#include "SampleMap.h"
+#include "TestFiles.h"
+
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "app/OverviewPane.h"
+#include "framework/CommandTable.h"
+#include "framework/FailureReporter.h"
+#include "framework/SingleDocTemplate.h"
+#include "map/VelmoraDoc.h"
+#include "render/MapOverview.h"
+#include "render/VelmoraView.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The pane beside the view, linked as the window links them, over a map of
+// 144 x 144 tiles: at 300 x 300 pixels the overview draws 2 pixels a tile.
+class Overview : public ::testing::Test, public FailureReporter {
+protected:
+    Overview()
+    {
+        docTemplate.SetView(&view);
+        view.resize(800, 600);
+        view.show();
+        LinkOverviewToView(pane, view);
+        pane.Overview().setFixedSize(300, 300);
+        pane.show();
+        EXPECT_TRUE(docTemplate.OpenDocumentFile(
+            files.Write("Big.mp2", EncodeMapFile(144, 144, GenerateTerrain(144, 144, 3)))));
+        pane.ShowMap(doc->map.get(), &view.Atlases());
+        QCoreApplication::processEvents();
+    }
+
+    void ReportFailure(const QString&, const QString& message) override { ADD_FAILURE() << message.toStdString(); }
+
+    QPoint ScrollPosition() const { return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()}; }
+
+    TestFiles files;
+    CVelmoraDoc* doc = new CVelmoraDoc;
+    CSingleDocTemplate docTemplate{std::unique_ptr<CDocument>(doc), *this};
+    CVelmoraView view{*doc};
+    CommandTable commands{&LoadString};
+    OverviewPane pane{commands};
+};
+
+TEST_F(Overview, OutlinesTheViewsPartAndFollowsIt)
+{
+    MapOverview& overview = pane.Overview();
+    ASSERT_EQ(overview.TileSize(), 2);
+    const QPointF origin = overview.PictureOrigin();
+    EXPECT_EQ(origin, QPointF(6, 6)) << "288 pixels centred in 300";
+    const QSizeF shown = QSizeF(view.viewport()->size()) / 32 * 2;
+    EXPECT_EQ(overview.VisibleOutline(), QRectF(origin, shown));
+
+    view.horizontalScrollBar()->setValue(640);
+    view.verticalScrollBar()->setValue(320);
+    EXPECT_EQ(overview.VisibleOutline(), QRectF(origin + QPointF(40, 20), shown));
+
+    view.SetZoomLevel(2);
+    const QRectF outline = overview.VisibleOutline();
+    EXPECT_EQ(outline.size(), QSizeF(view.viewport()->size()) / 8 * 2);
+    EXPECT_EQ(outline.topLeft(), origin + QPointF(ScrollPosition()) / 8 * 2);
+}
+
+TEST_F(Overview, ClickAndDragMoveTheView)
+{
+    const QPoint origin = pane.Overview().PictureOrigin();
+    QTest::mouseClick(&pane.Overview(), Qt::LeftButton, {}, origin + QPoint(100, 60));
+    const QSize viewport = view.viewport()->size();
+    // Tile (50, 30) comes to the middle of the view.
+    EXPECT_EQ(ScrollPosition(), QPoint(50 * 32 - viewport.width() / 2, 30 * 32 - viewport.height() / 2));
+
+    QTest::mousePress(&pane.Overview(), Qt::LeftButton, {}, origin + QPoint(10, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(origin + QPoint(200, 150)), QPointF(), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&pane.Overview(), &drag);
+    EXPECT_EQ(ScrollPosition(), QPoint(100 * 32 - viewport.width() / 2, 75 * 32 - viewport.height() / 2));
+    QTest::mouseRelease(&pane.Overview(), Qt::LeftButton, {}, origin + QPoint(200, 150));
+
+    // Beyond the map's edge, the view stops at the map's edge.
+    QTest::mouseClick(&pane.Overview(), Qt::LeftButton, {}, origin + QPoint(287, 287));
+    EXPECT_EQ(ScrollPosition(), QPoint(view.horizontalScrollBar()->maximum(), view.verticalScrollBar()->maximum()));
+}
+
+TEST_F(Overview, ShowsTheMapsTextsAndTheTileUnderThePointer)
+{
+    QStringList texts;
+    for (const QLabel* label : pane.findChildren<QLabel*>())
+        texts += label->text();
+    EXPECT_TRUE(texts.contains("Velmora sample"));
+    EXPECT_TRUE(texts.contains("Islands in a quiet sea."));
+    EXPECT_TRUE(texts.contains("Размер: 144 x 144"));
+
+    emit view.pointerOverTile(QPoint(12, 40));
+    const MapTile& tile = doc->map->TileAt(12, 40);
+    const auto pointerText = [this] {
+        for (const QLabel* label : pane.findChildren<QLabel*>()) {
+            if (label->text().startsWith("Колонка"))
+                return label->text();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(pointerText().startsWith("Колонка 12, строка 40: "));
+    EXPECT_TRUE(pointerText().contains(QStringLiteral("изображение %1").arg(tile.groundIndex)));
+    emit view.pointerLeftMap();
+    EXPECT_EQ(pointerText(), QString());
+}
+
+} // namespace
