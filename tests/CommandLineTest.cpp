@@ -2,11 +2,15 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +79,59 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         EXPECT_TRUE(run.errors.contains(c.error)) << run.errors.toStdString();
     }
     EXPECT_EQ(RunVelmora({"--version"}).out, "Velmora 0.1\n");
+}
+
+// Every file error the program meets is told in our Russian words.
+TEST_F(CommandLine, FileErrorsAreToldInRussian)
+{
+    const QString fifo = files.Path("Pipe.mp2");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("Loop.mp2", files.Path("Loop.mp2")));
+    const QString out = files.Path("Out.png");
+    const auto limitFileSize = [] {
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const struct {
+        QStringList arguments;
+        QString path;
+        QString text;
+        std::function<void()> inChild;
+    } cases[] = {
+        {{"--stats"}, files.Path("Missing.mp2"), "Нет такого файла или папки.", {}},
+        {{"--stats"},
+         files.Path("Loop.mp2"),
+         "Слишком много символических ссылок подряд: возможно, они ссылаются по кругу.",
+         {}},
+        {{"--stats"}, mixed + "/Inner.mp2", "Часть пути не является папкой.", {}},
+        {{"--stats"}, files.Path(QString(300, 'a') + ".mp2"), "Слишком длинное имя файла или путь.", {}},
+        {{"--stats"}, files.Path(""), "Это папка, а не файл.", {}},
+        {{"--stats"}, fifo, "Это не обычный файл.", {}},
+        {{"--export", out}, out, "Файл слишком велик.", limitFileSize},
+    };
+    for (const auto& c : cases) {
+        const bool exporting = c.arguments.first() == "--export";
+        const ProcessResult run =
+            RunVelmora(c.arguments + QStringList{exporting ? QStringLiteral(VELMORA_SAMPLE_MAP) : c.path}, c.inChild);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + c.path + ": " + c.text + "\n");
+    }
+    EXPECT_EQ(QDir(files.Path("")).entryList(QDir::Files).filter(".png").size(), 0) << "no half picture left";
+}
+
+// A full disk: a small file system of our own, where the system allows one.
+TEST_F(CommandLine, AFullDiskIsToldPlainly)
+{
+    const QString disk = files.Path("disk");
+    QDir(files.Path("")).mkdir("disk");
+    const QString mount = "mount -t tmpfs -o size=64k tmpfs \"$0\"";
+    if (RunProgram("unshare", {"-rm", "sh", "-c", mount + " && echo mounted", disk}).out != "mounted\n")
+        GTEST_SKIP() << "no private mount here (unshare -rm)";
+    const ProcessResult run =
+        RunProgram("unshare", {"-rm", "sh", "-c", mount + " && exec \"$1\" --export \"$0/Sample.png\" \"$2\"", disk,
+                               VELMORA_EXECUTABLE, VELMORA_SAMPLE_MAP});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "velmora: " + disk + "/Sample.png: На диске не хватает места.\n");
 }
 
 } // namespace

@@ -14,7 +14,49 @@
 #include <QJsonDocument>
 #include <QTextStream>
 
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// libpng tells its failures on standard error itself, in English ("libpng
+// error: Read Error"). On the command line every failure is told once, in
+// our words, so standard error is shut to it while a picture is decoded or
+// encoded.
+class MutedStandardError {
+public:
+    MutedStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+#endif
+    }
+    ~MutedStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+#endif
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 int UsageError(const CommandLine& commandLine, const QString& message, QTextStream& errors)
 {
@@ -57,6 +99,7 @@ bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream&
                << QStringLiteral("не удалось прочитать картинку тайлов.") << Qt::endl;
         return false;
     }
+    const MutedStandardError muted;
     QImage terrainImage;
     atlas =
         BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage);
@@ -84,7 +127,11 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     for (const QString& file : commandLine.files) {
         const CH2Map* map = session.OpenMap(file);
         const QString target = ExportPathFor(commandLine, file);
-        const QString failure = map ? ExportMapPicture(*map, atlas, target) : QString();
+        QString failure;
+        if (map) {
+            const MutedStandardError muted;
+            failure = ExportMapPicture(*map, atlas, target);
+        }
         if (!failure.isEmpty())
             errors << "velmora: " << target << ": " << failure << Qt::endl;
         allExported = allExported && map && failure.isEmpty();

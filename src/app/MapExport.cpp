@@ -1,5 +1,6 @@
 #include "app/MapExport.h"
 
+#include "framework/FileErrors.h"
 #include "map/AtlasGeometry.h"
 #include "map/H2Map.h"
 
@@ -45,13 +46,17 @@ QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& 
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
     QImageWriter writer(&file, "png");
     if (!writer.write(picture)) {
+        // A short write (a disk filling up) keeps its reason to itself; the
+        // next write tells it.
+        file.flush();
+        const QString failure = FileErrors::ImageWriterErrorText(writer);
         file.cancelWriting();
-        return writer.errorString();
+        return failure;
     }
     if (!file.commit())
-        return file.errorString();
+        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
     return {};
 }

@@ -8,6 +8,7 @@
 #include "app/MapExport.h"
 #include "framework/MenuBuilder.h"
 #include "framework/SingleDocTemplate.h"
+#include "framework/Translations.h"
 #include "map/VelmoraDoc.h"
 #include "render/VelmoraView.h"
 #include "stats/TerrainCensus.h"
@@ -18,7 +19,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -84,13 +84,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     return true;
 }
 
-void CVelmoraApp::InstallTranslations()
-{
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslator_);
-}
+void CVelmoraApp::InstallTranslations() { InstallRussianTranslations(qtTranslator_); }
 
 void CVelmoraApp::BindCommands()
 {

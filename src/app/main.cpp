@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessCommands.h"
 #include "app/VelmoraApp.h"
+#include "framework/Translations.h"
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTranslator>
+
+#include <csignal>
 
 namespace {
 
@@ -22,6 +26,14 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// On the command line, Qt's own diagnostics (libpng's "Read Error", ...) are
+// not for the user: every failure is told once, in our words.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        QTextStream(stderr) << message << Qt::endl;
+}
+
 void NameTheApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvell"));
@@ -37,6 +49,14 @@ int main(int argc, char* argv[])
     if (commandLine.action != CommandLine::Action::Window || !commandLine.error.isEmpty()) {
         QCoreApplication app(argc, argv);
         NameTheApplication();
+        QTranslator qtTranslator;
+        InstallRussianTranslations(qtTranslator);
+        qInstallMessageHandler(&KeepQtQuiet);
+#ifdef SIGXFSZ
+        // A file-size limit fails the write (told as "Файл слишком велик.")
+        // instead of killing the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
         QTextStream out(stdout);
         QTextStream errors(stderr);
         return RunHeadless(commandLine, out, errors);
