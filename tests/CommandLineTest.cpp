@@ -81,6 +81,40 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
     EXPECT_EQ(RunVelmora({"--version"}).out, "Velmora 0.1\n");
 }
 
+// Help comes in Russian, under the name the program was started by, and
+// --help-all prints it too; a command line that makes no sense is told in
+// Russian with exit status 2.
+TEST_F(CommandLine, HelpAndUsageErrorsAreRussian)
+{
+    const struct {
+        QStringList arguments;
+        int status;
+        QString firstLine; // of standard output for help, of standard error otherwise
+    } cases[] = {
+        {{"--help"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"--help-all"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"-h"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"/?"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"--bogus", mixed}, 2, "velmora: Неизвестный параметр «--bogus»."},
+        {{"-x"}, 2, "velmora: Неизвестный параметр «-x»."},
+        {{mixed, "--export"}, 2, "velmora: После «--export» не указано значение."},
+        {{"--stats=yes", mixed}, 2, "velmora: Параметр «--stats» не принимает значения."},
+        {{"--json", mixed}, 2, "velmora: --json действует только вместе с --stats."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        const QString& text = c.status == 0 ? run.out : run.errors;
+        EXPECT_EQ(text.section('\n', 0, 0), c.firstLine);
+        EXPECT_TRUE(text.contains("  -h, --help, --help-all   Показать эту справку и выйти.\n"));
+        EXPECT_FALSE(text.contains("Displays") || text.contains("Usage") || text.contains("<executable_name>"));
+    }
+
+    const QString renamed = files.Path("карты");
+    ASSERT_TRUE(QFile::link(VELMORA_EXECUTABLE, renamed));
+    EXPECT_TRUE(RunProgram(renamed, {"--help"}).out.startsWith("Использование: карты [ФАЙЛ]\n"));
+}
+
 // Every file error the program meets is told in our Russian words.
 TEST_F(CommandLine, FileErrorsAreToldInRussian)
 {

@@ -4,6 +4,8 @@
 #include "framework/Translations.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -26,6 +28,9 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The file name the program was started by, for its help.
+QString ProgramName(const char* argv0) { return argv0 ? QFileInfo(QFile::decodeName(argv0)).fileName() : QString(); }
+
 // On the command line, Qt's own diagnostics (libpng's "Read Error", ...) are
 // not for the user: every failure is told once, in our words.
 void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -45,7 +50,7 @@ void NameTheApplication()
 
 int main(int argc, char* argv[])
 {
-    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv), ProgramName(argc > 0 ? argv[0] : nullptr));
     if (commandLine.action != CommandLine::Action::Window || !commandLine.error.isEmpty()) {
         QCoreApplication app(argc, argv);
         NameTheApplication();
