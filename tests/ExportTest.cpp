@@ -1,4 +1,5 @@
 #include "MapFixtures.h"
+#include "PictureFixtures.h"
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
@@ -8,6 +9,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +75,55 @@ TEST_F(Export, ExportDirNamesEachPictureAfterItsMap)
     EXPECT_EQ(QImage(files.Path("out/second.png")).size(), QSize(32, 32));
 }
 
+// A tile picture named with --atlas is decoded whole, or the command fails
+// naming the file and the reason; only a regular file is read.
+TEST_F(Export, AtlasThatCannotBeDecodedWholeFailsTheCommand)
+{
+    const QByteArray png = PngBytes(CellColourAtlas());
+    const QString fifo = files.Path("Pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString atlas;
+        QString reason;
+    } cases[] = {
+        {files.Write("Truncated.png", png.left(png.size() - 100)), "Картинка повреждена или обрезана."},
+        {files.Write("Bomb.png", WithDeclaredSize(png, 200000, 200000)),
+         "Картинка 200000 x 200000 точек слишком велика для картинки тайлов: допускается не больше 4096 x 4096."},
+        {fifo, "Это не обычный файл."},
+        {files.Path("Missing.png"), "Нет такого файла или папки."},
+    };
+    const QString out = files.Path("out.png");
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora({"--export", out, "--atlas", c.atlas, map});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + c.atlas + ": " + c.reason + "\n");
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+
+    // A picture read through a pipe, as the shell's <(cat atlas.png) gives it.
+    const ProcessResult piped = RunProgram("bash", {"-c", "exec \"$0\" --export \"$1\" --atlas <(cat \"$2\") \"$3\"",
+                                                    VELMORA_EXECUTABLE, out, atlas, map});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_TRUE(piped.errors.startsWith("velmora: /dev/fd/")) << piped.errors.toStdString();
+    EXPECT_TRUE(piped.errors.endsWith(": Это не обычный файл.\n")) << piped.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// Data/Terrain.png beside the program that is a FIFO gives black tiles at
+// once: the program never waits for a writer.
+TEST_F(Export, AFifoBesideTheProgramGivesBlackTilesWithoutWaiting)
+{
+    QDir(files.Path("")).mkpath("bin/Data");
+    const QString program = files.Path("bin/velmora");
+    ASSERT_TRUE(QFile::copy(VELMORA_EXECUTABLE, program));
+    ASSERT_EQ(mkfifo(QFile::encodeName(files.Path("bin/Data/Terrain.png")).constData(), 0600), 0);
+    const QString out = files.Path("Black.png");
+    const ProcessResult run = RunProgram(program, {"--export", out, map});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << "silently";
+    EXPECT_EQ(QImage(out).pixel(40, 10), qRgb(0, 0, 0));
+}
+
 TEST_F(Export, RefusalsLeaveEveryFileAsItWas)
 {
     const QByteArray before = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(1)});
@@ -88,7 +140,7 @@ TEST_F(Export, RefusalsLeaveEveryFileAsItWas)
     EXPECT_TRUE(fromBroken.errors.contains("Непредусмотренный формат файла.")) << fromBroken.errors.toStdString();
 
     const ProcessResult badAtlas = RunVelmora({"--export", existing, "--atlas", broken, map});
-    EXPECT_EQ(badAtlas.status, 2);
+    EXPECT_EQ(badAtlas.status, 1);
 
     QFile victimFile(victim);
     ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));

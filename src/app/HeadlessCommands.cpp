@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTextStream>
@@ -90,19 +89,27 @@ int PrintStatistics(const CommandLine& commandLine, QTextStream& out, QTextStrea
     return allCounted ? kExitOk : kExitFailed;
 }
 
-// The atlas for export: the picture given on the command line, or the one
-// beside the executable. A picture the user named must be readable.
+// The atlas for export: the picture given on the command line, which must be
+// decoded whole, or the one beside the executable, which gives black tiles
+// when it cannot be.
 bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream& errors)
 {
-    if (!commandLine.atlasPath.isEmpty() && !QImageReader(commandLine.atlasPath).canRead()) {
-        errors << "velmora: " << commandLine.atlasPath << ": "
-               << QStringLiteral("не удалось прочитать картинку тайлов.") << Qt::endl;
+    QImage picture;
+    QString failure;
+    {
+        const MutedStandardError muted;
+        if (commandLine.atlasPath.isEmpty()) {
+            QImage terrainImage;
+            atlas = BuildTileAtlas(DefaultTerrainPath(), terrainImage);
+            return true;
+        }
+        failure = LoadTerrainPicture(commandLine.atlasPath, picture);
+    }
+    if (!failure.isEmpty()) {
+        errors << "velmora: " << commandLine.atlasPath << ": " << failure << Qt::endl;
         return false;
     }
-    const MutedStandardError muted;
-    QImage terrainImage;
-    atlas =
-        BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage);
+    atlas = MakeTileAtlas(picture);
     return true;
 }
 
@@ -117,7 +124,7 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
 {
     QImage atlas;
     if (!LoadExportAtlas(commandLine, atlas, errors))
-        return kExitUsage;
+        return kExitFailed;
     if (commandLine.action == CommandLine::Action::ExportDir && !QFileInfo(commandLine.exportDir).isDir()) {
         errors << "velmora: " << commandLine.exportDir << ": " << QStringLiteral("такой папки нет.") << Qt::endl;
         return kExitUsage;

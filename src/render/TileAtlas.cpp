@@ -1,9 +1,14 @@
 #include "render/TileAtlas.h"
 
+#include "framework/Exceptions.h"
+#include "framework/FileErrors.h"
+#include "framework/ReadOnlyFile.h"
 #include "map/AtlasGeometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
@@ -32,12 +37,44 @@ QString DefaultTerrainPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Terrain.png"));
 }
 
-QImage BuildTileAtlas(const QString& path, QImage& terrainImage)
+QString LoadTerrainPicture(const QString& path, QImage& picture)
+{
+    picture = QImage();
+    QFile file;
+    try {
+        OpenRegularFileForReading(file, path);
+    } catch (const CFileException& e) {
+        return e.reason();
+    }
+    QImageReader reader(&file);
+    const QSize declared = reader.size();
+    if (declared.width() > kMaxTerrainPictureSide || declared.height() > kMaxTerrainPictureSide) {
+        return QStringLiteral("Картинка %1 x %2 точек слишком велика для картинки тайлов: допускается не больше "
+                              "%3 x %3.")
+            .arg(declared.width())
+            .arg(declared.height())
+            .arg(kMaxTerrainPictureSide);
+    }
+    // A truncated file decodes in part and fails: the part is not used.
+    QImage decoded;
+    if (!reader.read(&decoded))
+        return FileErrors::ImageReaderErrorText(reader);
+    picture = std::move(decoded);
+    return {};
+}
+
+QImage MakeTileAtlas(const QImage& picture)
 {
     QImage atlas(kAtlasWidth, kAtlasHeight, QImage::Format_RGB32);
     atlas.fill(kBlack);
-    terrainImage.load(path);
-    DrawAtlasPicture(atlas, terrainImage);
+    DrawAtlasPicture(atlas, picture);
+    return atlas;
+}
+
+QImage BuildTileAtlas(const QString& path, QImage& terrainImage)
+{
+    LoadTerrainPicture(path, terrainImage); // the outcome is ignored: black tiles, silently
+    QImage atlas = MakeTileAtlas(terrainImage);
     terrainImage = QImage();
     return atlas;
 }
