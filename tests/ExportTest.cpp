@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +74,52 @@ TEST_F(Export, ExportDirNamesEachPictureAfterItsMap)
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(QImage(files.Path("out/Islands.png")).size(), QSize(96, 64));
     EXPECT_EQ(QImage(files.Path("out/second.png")).size(), QSize(32, 32));
+}
+
+// The command line, like Save As, never replaces a map or anything that is not
+// a regular file, whatever name leads there.
+TEST_F(Export, TargetsThatAreMapsOrNotRegularFilesAreRefused)
+{
+    const QByteArray mapBytes = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(1)});
+    const QString victim = files.Write("Victim.MP2", mapBytes);
+    const QString disguised = files.Write("Disguised.png", mapBytes);
+    QDir(files.Path("")).mkpath("out");
+    ASSERT_EQ(symlink("../Victim.MP2", QFile::encodeName(files.Path("out/Islands.png")).constData()), 0);
+    ASSERT_EQ(symlink("Victim.MP2", QFile::encodeName(files.Path("Link.png")).constData()), 0);
+    const QString fifo = files.Path("Pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString real = QFileInfo(files.Path("")).canonicalFilePath();
+    const QString mapHere = "Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
+                            "другое имя.";
+    const QString notRegular =
+        "Это не обычный файл (канал, устройство или сокет): картинку можно записать только в обычный файл.";
+
+    const struct {
+        QStringList arguments;
+        QString target;
+        QString refusal;
+    } cases[] = {
+        {{"--export", files.Path("Link.png")}, files.Path("Link.png"), mapHere.arg(real + "/Victim.MP2")},
+        {{"--export-dir", files.Path("out")}, files.Path("out/Islands.png"), mapHere.arg(real + "/Victim.MP2")},
+        {{"--export", disguised}, disguised, mapHere.arg(real + "/Disguised.png")},
+        {{"--export", fifo}, fifo, notRegular},
+        {{"--export", "/dev/null"}, "/dev/null", notRegular},
+        {{"--export", files.Path("out")},
+         files.Path("out"),
+         "Это папка: картинку можно записать только в обычный файл."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora(c.arguments + QStringList{map});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + c.target + ": " + c.refusal + "\n");
+    }
+    for (const QString& path : {victim, disguised}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), mapBytes) << "the map is untouched";
+    }
+    EXPECT_TRUE(QFileInfo(files.Path("out/Islands.png")).isSymLink());
+    EXPECT_EQ(QDir(files.Path("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 1);
 }
 
 // A tile picture named with --atlas is decoded whole, or the command fails

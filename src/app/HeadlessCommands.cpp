@@ -1,6 +1,7 @@
 #include "app/HeadlessCommands.h"
 
 #include "app/CommandLine.h"
+#include "app/ExportTarget.h"
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
@@ -132,9 +133,11 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     HeadlessSession session(errors);
     bool allExported = true;
     for (const QString& file : commandLine.files) {
-        const CH2Map* map = session.OpenMap(file);
         const QString target = ExportPathFor(commandLine, file);
-        QString failure;
+        // The target is checked before the map is read, so that a refusal
+        // comes at once.
+        QString failure = CheckExportTarget(target).refusal;
+        const CH2Map* map = failure.isEmpty() ? session.OpenMap(file) : nullptr;
         if (map) {
             const MutedStandardError muted;
             failure = ExportMapPicture(*map, atlas, target);

@@ -4,7 +4,6 @@
 #include "map/AtlasGeometry.h"
 #include "map/H2Map.h"
 
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -15,12 +14,6 @@ namespace {
 constexpr std::int64_t kMaxPictureBytes = std::int64_t{1} << 30;
 
 } // namespace
-
-bool IsMapFileName(const QString& path)
-{
-    static const QStringList extensions{"mp2", "mx2", "h2c", "hxc"};
-    return extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
-}
 
 QImage RenderWholeMap(const CH2Map& map, const QImage& atlas)
 {
@@ -36,15 +29,16 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas)
 
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path)
 {
-    if (IsMapFileName(path))
-        return QStringLiteral("Картинку нельзя записать в файл карты: выберите имя с расширением .png.");
+    const ExportTarget target = CheckExportTarget(path);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
     if (map.width <= 0 || map.height <= 0)
         return QStringLiteral("На карте нет ни одного тайла: рисовать нечего.");
     const QImage picture = RenderWholeMap(map, atlas);
     if (picture.isNull())
         return QStringLiteral("Карта %1 x %2 слишком велика для картинки.").arg(map.width).arg(map.height);
 
-    QSaveFile file(path);
+    QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
         return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
     QImageWriter writer(&file, "png");
