@@ -1,5 +1,6 @@
 // A picture is never written over a map, however the name leads to it, nor
-// into anything that is not a regular file.
+// into anything that is not a regular file; --export-dir gives every map a
+// picture of its own.
 
 #include "MapFixtures.h"
 #include "TestFiles.h"
@@ -126,6 +127,25 @@ TEST_F(ExportTargets, SaveAsFollowsTheRule)
     EXPECT_EQ(ExportMapPicture(map, atlas, files.Path("ToPicture.png")), QString());
     EXPECT_TRUE(QFileInfo(files.Path("ToPicture.png")).isSymLink()) << "the link stays a link";
     EXPECT_EQ(QImage(files.Path("Old.png")).size(), QSize(64, 32)) << "its target receives the picture";
+}
+
+TEST(ExportDirNames, EveryMapGetsAPictureOfItsOwn)
+{
+    const struct {
+        QStringList maps;
+        QStringList pictures;
+    } cases[] = {
+        {{"a/X.mp2", "b/Y.mp2"}, {"X.png", "Y.png"}},
+        {{"a/X.mp2", "b/X.mp2"}, {"X.png", "X-2.png"}},
+        {{"X.mp2", "X.h2c", "X.MX2"}, {"X.png", "X-2.png", "X-3.png"}},
+        {{"X.mp2", "x.hxc"}, {"X.png", "x-2.png"}},
+        {{"X.mp2", "X-2.mp2", "X.h2c"}, {"X.png", "X-2.png", "X-3.png"}},
+        {{"X-2.mp2", "X.mp2", "X.h2c"}, {"X-2.png", "X.png", "X-3.png"}},
+        {{"Карта.mp2", "КАРТА.mp2"}, {"Карта.png", "КАРТА-2.png"}},
+        {{"a/X.mp2", "a/X.mp2"}, {"X.png", "X-2.png"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportDirPictureNames(c.maps), c.pictures) << c.maps.join(' ').toStdString();
 }
 
 } // namespace

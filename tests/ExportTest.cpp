@@ -66,7 +66,7 @@ TEST_F(Export, DefaultAtlasComesFromBesideTheExecutable)
     EXPECT_EQ(QImage(out).pixel(32 + 7, 9), besideExecutable.pixel(26 * 32 + 7, 9));
 }
 
-TEST_F(Export, ExportDirNamesEachPictureAfterItsMap)
+TEST_F(Export, ExportDirNamesEachPictureAfterItsMapAndNeverOverwritesItsOwn)
 {
     const QString second = files.Write("second.hxc", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(3)}));
     QDir(files.Path("")).mkdir("out");
@@ -74,6 +74,27 @@ TEST_F(Export, ExportDirNamesEachPictureAfterItsMap)
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(QImage(files.Path("out/Islands.png")).size(), QSize(96, 64));
     EXPECT_EQ(QImage(files.Path("out/second.png")).size(), QSize(32, 32));
+
+    // Same names from two folders and two extensions: X.png, X-2.png, X-3.png in
+    // command-line order. X-4.png is a link to X.png, written earlier in the run.
+    QDir(files.Path("")).mkpath("a");
+    QDir(files.Path("")).mkpath("b");
+    QDir(files.Path("")).mkpath("clash");
+    const QStringList maps = {
+        files.Write("a/X.mp2", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(3)})),
+        files.Write("b/X.mp2", EncodeMapFile(2, 1, std::vector<MapTile>(2, MakeTile(3)))),
+        files.Write("a/X.h2c", EncodeMapFile(3, 1, std::vector<MapTile>(3, MakeTile(3)))),
+        files.Write("b/X.hxc", EncodeMapFile(4, 1, std::vector<MapTile>(4, MakeTile(3)))),
+    };
+    ASSERT_EQ(symlink("X.png", QFile::encodeName(files.Path("clash/X-4.png")).constData()), 0);
+    const ProcessResult clash = RunVelmora(QStringList{"--export-dir", files.Path("clash")} + maps);
+    EXPECT_EQ(clash.status, 1);
+    EXPECT_EQ(clash.errors, "velmora: " + files.Path("clash/X-4.png")
+                                + ": В этот файл уже записана картинка другой карты в этом запуске: он не "
+                                  "перезаписывается.\n");
+    EXPECT_EQ(QImage(files.Path("clash/X.png")).size(), QSize(32, 32));
+    EXPECT_EQ(QImage(files.Path("clash/X-2.png")).size(), QSize(64, 32));
+    EXPECT_EQ(QImage(files.Path("clash/X-3.png")).size(), QSize(96, 32));
 }
 
 // The command line, like Save As, never replaces a map or anything that is not

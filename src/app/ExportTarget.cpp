@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -216,3 +217,19 @@ ExportTarget CheckExportTarget(const QString& typedPath)
 }
 
 #endif
+
+QStringList ExportDirPictureNames(const QStringList& mapFiles)
+{
+    QSet<QString> taken; // lower case
+    QStringList names;
+    for (const QString& file : mapFiles) {
+        const QFileInfo info(file);
+        const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+        QString name = base + QStringLiteral(".png");
+        for (int n = 2; taken.contains(name.toLower()); ++n)
+            name = QStringLiteral("%1-%2.png").arg(base).arg(n);
+        taken.insert(name.toLower());
+        names += name;
+    }
+    return names;
+}

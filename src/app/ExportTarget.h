@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where a map picture may be written: the rule "a map is never written" held
 // on the file that would actually be replaced, whatever name was typed.
@@ -29,3 +30,9 @@ struct ExportTarget {
 // socket); a file whose first bytes cannot be read to make sure; and a path
 // that cannot be resolved (a loop of links, a missing folder, ...).
 ExportTarget CheckExportTarget(const QString& typedPath);
+
+// The picture names for `--export-dir`, one per map in command-line order:
+// "<map name>.png" for the first map of a name, then "<map name>-2.png",
+// "-3", ... Names are compared without regard to letter case, so that no two
+// pictures clash on a file system that ignores case either.
+QStringList ExportDirPictureNames(const QStringList& mapFiles);

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTextStream>
 
 #include <cstdio>
@@ -114,11 +115,19 @@ bool LoadExportAtlas(const CommandLine& commandLine, QImage& atlas, QTextStream&
     return true;
 }
 
-QString ExportPathFor(const CommandLine& commandLine, const QString& file)
+QStringList ExportPathsFor(const CommandLine& commandLine)
 {
     if (commandLine.action == CommandLine::Action::Export)
-        return commandLine.exportPath;
-    return QDir(commandLine.exportDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".png"));
+        return {commandLine.exportPath};
+    QStringList paths;
+    for (const QString& name : ExportDirPictureNames(commandLine.files))
+        paths += QDir(commandLine.exportDir).filePath(name);
+    return paths;
+}
+
+QString AlreadyWrittenRefusal()
+{
+    return QStringLiteral("В этот файл уже записана картинка другой карты в этом запуске: он не перезаписывается.");
 }
 
 int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
@@ -130,20 +139,29 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
         errors << "velmora: " << commandLine.exportDir << ": " << QStringLiteral("такой папки нет.") << Qt::endl;
         return kExitUsage;
     }
+    const QStringList targets = ExportPathsFor(commandLine);
     HeadlessSession session(errors);
+    QSet<QString> written; // identities of the pictures written in this run
     bool allExported = true;
-    for (const QString& file : commandLine.files) {
-        const QString target = ExportPathFor(commandLine, file);
+    for (qsizetype i = 0; i < commandLine.files.size(); ++i) {
+        const QString& target = targets[i];
         // The target is checked before the map is read, so that a refusal
         // comes at once.
-        QString failure = CheckExportTarget(target).refusal;
-        const CH2Map* map = failure.isEmpty() ? session.OpenMap(file) : nullptr;
+        const ExportTarget checked = CheckExportTarget(target);
+        QString failure = checked.refusal;
+        if (failure.isEmpty() && !checked.identity.isEmpty() && written.contains(checked.identity))
+            failure = AlreadyWrittenRefusal();
+        const CH2Map* map = nullptr;
+        if (failure.isEmpty())
+            map = session.OpenMap(commandLine.files[i]);
         if (map) {
             const MutedStandardError muted;
             failure = ExportMapPicture(*map, atlas, target);
         }
         if (!failure.isEmpty())
             errors << "velmora: " << target << ": " << failure << Qt::endl;
+        else if (map)
+            written.insert(CheckExportTarget(target).identity);
         allExported = allExported && map && failure.isEmpty();
     }
     return allExported ? kExitOk : kExitFailed;
