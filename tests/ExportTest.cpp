@@ -192,6 +192,34 @@ TEST_F(Export, AFifoBesideTheProgramGivesBlackTilesWithoutWaiting)
     EXPECT_EQ(QImage(out).pixel(40, 10), qRgb(0, 0, 0));
 }
 
+// A map too large to export is refused from its header's size, before its
+// grid is read: these files hold a header and no grid at all.
+TEST_F(Export, MapTooLargeIsRefusedBeforeItsGridIsRead)
+{
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        QString refusal;
+    } cases[] = {
+        {40000, 40000,
+         "Карта 40000 x 40000 слишком велика для PNG: её картинка была бы 1280000 x 1280000 точек, а PNG допускает "
+         "не больше 1 000 000 точек по каждой стороне."},
+        {31251, 1,
+         "Карта 31251 x 1 слишком велика для PNG: её картинка была бы 1000032 x 32 точек, а PNG допускает не больше "
+         "1 000 000 точек по каждой стороне."},
+        {600, 600, "Карта 600 x 600 слишком велика: её картинка заняла бы больше 1 ГиБ памяти."},
+        {0, 7, "На карте нет ни одного тайла: рисовать нечего."},
+    };
+    const QString out = files.Path("Large.png");
+    for (const auto& c : cases) {
+        const QString file = files.Write("Large.mp2", EncodeMapFile(c.width, c.height, {}));
+        const ProcessResult run = RunVelmora({"--export", out, file});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + file + ": " + c.refusal + "\n");
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+}
+
 TEST_F(Export, RefusalsLeaveEveryFileAsItWas)
 {
     const QByteArray before = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(1)});

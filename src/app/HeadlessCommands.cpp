@@ -145,15 +145,15 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     bool allExported = true;
     for (qsizetype i = 0; i < commandLine.files.size(); ++i) {
         const QString& target = targets[i];
-        // The target is checked before the map is read, so that a refusal
-        // comes at once.
+        // The target is checked before the map is read, and the map's size
+        // before its grid is read, so that a refusal comes at once.
         const ExportTarget checked = CheckExportTarget(target);
         QString failure = checked.refusal;
         if (failure.isEmpty() && !checked.identity.isEmpty() && written.contains(checked.identity))
             failure = AlreadyWrittenRefusal();
         const CH2Map* map = nullptr;
         if (failure.isEmpty())
-            map = session.OpenMap(commandLine.files[i]);
+            map = session.OpenMap(commandLine.files[i], &ExportRefusal);
         if (map) {
             const MutedStandardError muted;
             failure = ExportMapPicture(*map, atlas, target);

@@ -5,7 +5,15 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 class CH2Map;
+
+// Whether a map of `width` x `height` tiles can be exported as one picture:
+// empty when it can, otherwise why not, in words for the user. Decided from
+// the header's size alone, so that a map too large is refused before its
+// grid is read. The one place that holds the export's size limits.
+QString ExportRefusal(std::int32_t width, std::int32_t height);
 
 // Draws the whole map, width * 32 by height * 32 pixels, from `atlas`.
 // Returns a null image when the picture would not fit in memory or in a PNG.
