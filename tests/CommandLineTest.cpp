@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -145,6 +147,9 @@ TEST_F(CommandLine, FileErrorsAreToldInRussian)
     };
     for (const auto& c : cases) {
         const bool exporting = c.arguments.first() == "--export";
+        std::optional<QtPngWriterLeakIgnored> writeFails;
+        if (exporting)
+            writeFails.emplace();
         const ProcessResult run =
             RunVelmora(c.arguments + QStringList{exporting ? QStringLiteral(VELMORA_SAMPLE_MAP) : c.path}, c.inChild);
         EXPECT_EQ(run.status, 1);
@@ -161,6 +166,7 @@ TEST_F(CommandLine, AFullDiskIsToldPlainly)
     const QString mount = "mount -t tmpfs -o size=64k tmpfs \"$0\"";
     if (RunProgram("unshare", {"-rm", "sh", "-c", mount + " && echo mounted", disk}).out != "mounted\n")
         GTEST_SKIP() << "no private mount here (unshare -rm)";
+    const QtPngWriterLeakIgnored writeFails;
     const ProcessResult run =
         RunProgram("unshare", {"-rm", "sh", "-c", mount + " && exec \"$1\" --export \"$0/Sample.png\" \"$2\"", disk,
                                VELMORA_EXECUTABLE, VELMORA_SAMPLE_MAP});
