@@ -80,6 +80,24 @@ QByteArray RealPath(const QByteArray& path, int& error)
     return result;
 }
 
+// The target of the link at `path`, however long (some file systems report
+// no length for their links).
+bool ReadLink(const QByteArray& path, QByteArray& target, int& error)
+{
+    for (qsizetype size = 256;; size *= 2) {
+        target.resize(size);
+        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(size));
+        if (length < 0) {
+            error = errno;
+            return false;
+        }
+        if (length < size) {
+            target.truncate(length);
+            return true;
+        }
+    }
+}
+
 // Follows `path` the way the system would on a rename over it: every link to
 // its end, then the folders' links and `..` through realpath. A name that does
 // not exist resolves to its folder's real path and the name.
@@ -107,13 +125,9 @@ Resolved Resolve(QByteArray current)
             result.exists = !result.error;
             return result;
         }
-        QByteArray target(static_cast<qsizetype>(result.status.st_size) + 256, '\0');
-        const ssize_t length = ::readlink(current.constData(), target.data(), static_cast<size_t>(target.size()));
-        if (length < 0) {
-            result.error = errno;
+        QByteArray target;
+        if (!ReadLink(current, target, result.error))
             return result;
-        }
-        target.truncate(length);
         current = target.startsWith('/') ? target : ParentOf(current) + '/' + target;
     }
     result.error = ELOOP;

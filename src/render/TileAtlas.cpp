@@ -17,6 +17,26 @@ namespace {
 
 constexpr QRgb kBlack = 0xFF000000u;
 
+// What the decoder may allocate for a tile picture, in megabytes: the
+// largest picture allowed at 8 bytes a pixel (16-bit colour with alpha).
+constexpr int kTerrainPictureAllocationLimit = kMaxTerrainPictureSide / 1024 * kMaxTerrainPictureSide / 1024 * 8;
+
+// Holds the decoder's allocation limit, which is Qt's for the whole program,
+// at `megabytes` while it lives.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int megabytes) : saved_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(megabytes);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(saved_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int saved_;
+};
+
 // A picture's colours are taken as already weighted by alpha (premultiplied),
 // whatever the file says. Atlas pictures are made for this rule: over the
 // black atlas it brings every colour through unchanged, even where alpha is
@@ -46,6 +66,9 @@ QString LoadTerrainPicture(const QString& path, QImage& picture)
     } catch (const CFileException& e) {
         return e.reason();
     }
+    // A picture that declares its size is refused from its header; the
+    // allocation limit holds for a format that does not.
+    const AllocationLimit limit(kTerrainPictureAllocationLimit);
     QImageReader reader(&file);
     const QSize declared = reader.size();
     if (declared.width() > kMaxTerrainPictureSide || declared.height() > kMaxTerrainPictureSide) {
