@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -38,7 +39,7 @@ class FailingDevice : public QIODevice {
 protected:
     qint64 readData(char*, qint64) override
     {
-        setErrorString("Input/output error");
+        setErrorString(qt_error_string(EIO)); // as QFile tells it
         return -1;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -119,7 +120,7 @@ TEST(Archive, DeviceErrorIsAFileException)
         ar >> byte;
         ADD_FAILURE() << "a failing device gave a byte";
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.reason(), "Input/output error");
+        EXPECT_EQ(e.reason(), "Ошибка ввода-вывода: диск или носитель неисправен.");
     }
 }
 

@@ -2,11 +2,17 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -79,6 +85,97 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         EXPECT_TRUE(run.errors.contains(c.error)) << run.errors.toStdString();
     }
     EXPECT_EQ(RunVelmora({"--version"}).out, "Velmora 0.1\n");
+}
+
+// Help comes in Russian, under the name the program was started by, and
+// --help-all prints it too; a command line that makes no sense is told in
+// Russian with exit status 2.
+TEST_F(CommandLine, HelpAndUsageErrorsAreRussian)
+{
+    const struct {
+        QStringList arguments;
+        int status;
+        QString firstLine; // of standard output for help, of standard error otherwise
+    } cases[] = {
+        {{"--help"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"--help-all"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"-h"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"/?"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"--bogus", mixed}, 2, "velmora: Неизвестный параметр «--bogus»."},
+        {{"-x"}, 2, "velmora: Неизвестный параметр «-x»."},
+        {{mixed, "--export"}, 2, "velmora: После «--export» не указано значение."},
+        {{"--stats=yes", mixed}, 2, "velmora: Параметр «--stats» не принимает значения."},
+        {{"--json", mixed}, 2, "velmora: --json действует только вместе с --stats."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        const QString& text = c.status == 0 ? run.out : run.errors;
+        EXPECT_EQ(text.section('\n', 0, 0), c.firstLine);
+        EXPECT_TRUE(text.contains("  -h, --help, --help-all   Показать эту справку и выйти.\n"));
+        EXPECT_FALSE(text.contains("Displays") || text.contains("Usage") || text.contains("<executable_name>"));
+    }
+
+    const QString renamed = files.Path("карты");
+    ASSERT_TRUE(QFile::link(VELMORA_EXECUTABLE, renamed));
+    EXPECT_TRUE(RunProgram(renamed, {"--help"}).out.startsWith("Использование: карты [ФАЙЛ]\n"));
+}
+
+// Every file error the program meets is told in our Russian words.
+TEST_F(CommandLine, FileErrorsAreToldInRussian)
+{
+    const QString fifo = files.Path("Pipe.mp2");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("Loop.mp2", files.Path("Loop.mp2")));
+    const QString out = files.Path("Out.png");
+    const auto limitFileSize = [] {
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const struct {
+        QStringList arguments;
+        QString path;
+        QString text;
+        std::function<void()> inChild;
+    } cases[] = {
+        {{"--stats"}, files.Path("Missing.mp2"), "Нет такого файла или папки.", {}},
+        {{"--stats"},
+         files.Path("Loop.mp2"),
+         "Слишком много символических ссылок подряд: возможно, они ссылаются по кругу.",
+         {}},
+        {{"--stats"}, mixed + "/Inner.mp2", "Часть пути не является папкой.", {}},
+        {{"--stats"}, files.Path(QString(300, 'a') + ".mp2"), "Слишком длинное имя файла или путь.", {}},
+        {{"--stats"}, files.Path(""), "Это папка, а не файл.", {}},
+        {{"--stats"}, fifo, "Это не обычный файл.", {}},
+        {{"--export", out}, out, "Файл слишком велик.", limitFileSize},
+    };
+    for (const auto& c : cases) {
+        const bool exporting = c.arguments.first() == "--export";
+        std::optional<QtPngWriterLeakIgnored> writeFails;
+        if (exporting)
+            writeFails.emplace();
+        const ProcessResult run =
+            RunVelmora(c.arguments + QStringList{exporting ? QStringLiteral(VELMORA_SAMPLE_MAP) : c.path}, c.inChild);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + c.path + ": " + c.text + "\n");
+    }
+    EXPECT_EQ(QDir(files.Path("")).entryList(QDir::Files).filter(".png").size(), 0) << "no half picture left";
+}
+
+// A full disk: a small file system of our own, where the system allows one.
+TEST_F(CommandLine, AFullDiskIsToldPlainly)
+{
+    const QString disk = files.Path("disk");
+    QDir(files.Path("")).mkdir("disk");
+    const QString mount = "mount -t tmpfs -o size=64k tmpfs \"$0\"";
+    if (RunProgram("unshare", {"-rm", "sh", "-c", mount + " && echo mounted", disk}).out != "mounted\n")
+        GTEST_SKIP() << "no private mount here (unshare -rm)";
+    const QtPngWriterLeakIgnored writeFails;
+    const ProcessResult run =
+        RunProgram("unshare", {"-rm", "sh", "-c", mount + " && exec \"$1\" --export \"$0/Sample.png\" \"$2\"", disk,
+                               VELMORA_EXECUTABLE, VELMORA_SAMPLE_MAP});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "velmora: " + disk + "/Sample.png: На диске не хватает места.\n");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "framework/SingleDocTemplate.h"
 #include "map/VelmoraDoc.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -127,15 +129,27 @@ TEST_F(DocumentMachinery, FileThatCannotBeOpenedLeavesTheDocumentAsItWas)
     const QString fifo = files.Path("Pipe.mp2");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
-    for (const QString& path : {files.Path("Missing.mp2"), files.Path(""), fifo}) {
+    ASSERT_TRUE(QFile::link("Loop.mp2", files.Path("Loop.mp2")));
+    const struct {
+        QString path;
+        QString message; // the window shows the same words as the command line
+    } cases[] = {
+        {files.Path("Missing.mp2"), "Missing.mp2: Нет такого файла или папки."},
+        {files.Path("Loop.mp2"),
+         "Loop.mp2: Слишком много символических ссылок подряд: возможно, они ссылаются по кругу."},
+        {files.Path("Good.mp2/x.mp2"), "x.mp2: Часть пути не является папкой."},
+        {files.Path("Folder.mp2/"), ": Это папка, а не файл."},
+        {fifo, "Pipe.mp2: Это не обычный файл."},
+    };
+    QDir(files.Path("")).mkdir("Folder.mp2");
+    for (const auto& c : cases) {
         failures.clear();
-        EXPECT_FALSE(docTemplate.OpenDocumentFile(path)) << path.toStdString();
-        EXPECT_EQ(failures.size(), 1);
+        EXPECT_FALSE(docTemplate.OpenDocumentFile(c.path)) << c.path.toStdString();
+        EXPECT_EQ(failures, QStringList{c.message});
         EXPECT_EQ(doc->map.get(), map);
         EXPECT_EQ(doc->GetTitle(), "Good.mp2");
         EXPECT_TRUE(doc->readyToDraw);
     }
-    EXPECT_TRUE(failures.last().endsWith("Это не обычный файл.")) << failures.last().toStdString();
     EXPECT_EQ(updates, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "MapFixtures.h"
+#include "PictureFixtures.h"
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
@@ -10,6 +11,9 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,7 +68,7 @@ TEST_F(Export, DefaultAtlasComesFromBesideTheExecutable)
     EXPECT_EQ(QImage(out).pixel(32 + 7, 9), besideExecutable.pixel(26 * 32 + 7, 9));
 }
 
-TEST_F(Export, ExportDirNamesEachPictureAfterItsMap)
+TEST_F(Export, ExportDirNamesEachPictureAfterItsMapAndNeverOverwritesItsOwn)
 {
     const QString second = files.Write("second.hxc", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(3)}));
     QDir(files.Path("")).mkdir("out");
@@ -72,6 +76,149 @@ TEST_F(Export, ExportDirNamesEachPictureAfterItsMap)
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(QImage(files.Path("out/Islands.png")).size(), QSize(96, 64));
     EXPECT_EQ(QImage(files.Path("out/second.png")).size(), QSize(32, 32));
+
+    // Same names from two folders and two extensions: X.png, X-2.png, X-3.png in
+    // command-line order. X-4.png is a link to X.png, written earlier in the run.
+    QDir(files.Path("")).mkpath("a");
+    QDir(files.Path("")).mkpath("b");
+    QDir(files.Path("")).mkpath("clash");
+    const QStringList maps = {
+        files.Write("a/X.mp2", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(3)})),
+        files.Write("b/X.mp2", EncodeMapFile(2, 1, std::vector<MapTile>(2, MakeTile(3)))),
+        files.Write("a/X.h2c", EncodeMapFile(3, 1, std::vector<MapTile>(3, MakeTile(3)))),
+        files.Write("b/X.hxc", EncodeMapFile(4, 1, std::vector<MapTile>(4, MakeTile(3)))),
+    };
+    ASSERT_EQ(symlink("X.png", QFile::encodeName(files.Path("clash/X-4.png")).constData()), 0);
+    const ProcessResult clash = RunVelmora(QStringList{"--export-dir", files.Path("clash")} + maps);
+    EXPECT_EQ(clash.status, 1);
+    EXPECT_EQ(clash.errors, "velmora: " + files.Path("clash/X-4.png")
+                                + ": В этот файл уже записана картинка другой карты в этом запуске: он не "
+                                  "перезаписывается.\n");
+    EXPECT_EQ(QImage(files.Path("clash/X.png")).size(), QSize(32, 32));
+    EXPECT_EQ(QImage(files.Path("clash/X-2.png")).size(), QSize(64, 32));
+    EXPECT_EQ(QImage(files.Path("clash/X-3.png")).size(), QSize(96, 32));
+}
+
+// The command line, like Save As, never replaces a map or anything that is not
+// a regular file, whatever name leads there.
+TEST_F(Export, TargetsThatAreMapsOrNotRegularFilesAreRefused)
+{
+    const QByteArray mapBytes = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(1)});
+    const QString victim = files.Write("Victim.MP2", mapBytes);
+    const QString disguised = files.Write("Disguised.png", mapBytes);
+    QDir(files.Path("")).mkpath("out");
+    ASSERT_EQ(symlink("../Victim.MP2", QFile::encodeName(files.Path("out/Islands.png")).constData()), 0);
+    ASSERT_EQ(symlink("Victim.MP2", QFile::encodeName(files.Path("Link.png")).constData()), 0);
+    const QString fifo = files.Path("Pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString real = QFileInfo(files.Path("")).canonicalFilePath();
+    const QString mapHere = "Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
+                            "другое имя.";
+    const QString notRegular =
+        "Это не обычный файл (канал, устройство или сокет): картинку можно записать только в обычный файл.";
+
+    const struct {
+        QStringList arguments;
+        QString target;
+        QString refusal;
+    } cases[] = {
+        {{"--export", files.Path("Link.png")}, files.Path("Link.png"), mapHere.arg(real + "/Victim.MP2")},
+        {{"--export-dir", files.Path("out")}, files.Path("out/Islands.png"), mapHere.arg(real + "/Victim.MP2")},
+        {{"--export", disguised}, disguised, mapHere.arg(real + "/Disguised.png")},
+        {{"--export", fifo}, fifo, notRegular},
+        {{"--export", "/dev/null"}, "/dev/null", notRegular},
+        {{"--export", files.Path("out")},
+         files.Path("out"),
+         "Это папка: картинку можно записать только в обычный файл."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora(c.arguments + QStringList{map});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + c.target + ": " + c.refusal + "\n");
+    }
+    for (const QString& path : {victim, disguised}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), mapBytes) << "the map is untouched";
+    }
+    EXPECT_TRUE(QFileInfo(files.Path("out/Islands.png")).isSymLink());
+    EXPECT_EQ(QDir(files.Path("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 1);
+}
+
+// A tile picture named with --atlas is decoded whole, or the command fails
+// naming the file and the reason; only a regular file is read.
+TEST_F(Export, AtlasThatCannotBeDecodedWholeFailsTheCommand)
+{
+    const QByteArray png = PngBytes(CellColourAtlas());
+    const QString fifo = files.Path("Pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString atlas;
+        QString reason;
+    } cases[] = {
+        {files.Write("Truncated.png", png.left(png.size() - 100)), "Картинка повреждена или обрезана."},
+        {files.Write("Bomb.png", WithDeclaredSize(png, 200000, 200000)),
+         "Картинка 200000 x 200000 точек слишком велика для картинки тайлов: допускается не больше 4096 x 4096."},
+        {fifo, "Это не обычный файл."},
+        {files.Path("Missing.png"), "Нет такого файла или папки."},
+    };
+    const QString out = files.Path("out.png");
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora({"--export", out, "--atlas", c.atlas, map});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + c.atlas + ": " + c.reason + "\n");
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+
+    // A picture read through a pipe, as the shell's <(cat atlas.png) gives it.
+    const ProcessResult piped = RunProgram("bash", {"-c", "exec \"$0\" --export \"$1\" --atlas <(cat \"$2\") \"$3\"",
+                                                    VELMORA_EXECUTABLE, out, atlas, map});
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_TRUE(piped.errors.startsWith("velmora: /dev/fd/")) << piped.errors.toStdString();
+    EXPECT_TRUE(piped.errors.endsWith(": Это не обычный файл.\n")) << piped.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// Data/Terrain.png beside the program that is a FIFO gives black tiles at
+// once: the program never waits for a writer.
+TEST_F(Export, AFifoBesideTheProgramGivesBlackTilesWithoutWaiting)
+{
+    QDir(files.Path("")).mkpath("bin/Data");
+    const QString program = files.Path("bin/velmora");
+    ASSERT_TRUE(QFile::copy(VELMORA_EXECUTABLE, program));
+    ASSERT_EQ(mkfifo(QFile::encodeName(files.Path("bin/Data/Terrain.png")).constData(), 0600), 0);
+    const QString out = files.Path("Black.png");
+    const ProcessResult run = RunProgram(program, {"--export", out, map});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << "silently";
+    EXPECT_EQ(QImage(out).pixel(40, 10), qRgb(0, 0, 0));
+}
+
+// A map too large to export is refused from its header's size, before its
+// grid is read: these files hold a header and no grid at all.
+TEST_F(Export, MapTooLargeIsRefusedBeforeItsGridIsRead)
+{
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        QString refusal;
+    } cases[] = {
+        {100000000, 100000000,
+         "Карта 100000000 x 100000000 слишком велика для PNG: её картинка была бы 3200000000 x 3200000000 точек, а "
+         "PNG допускает не больше 2147483647 точек по каждой стороне."},
+        {1, 67108864,
+         "Карта 1 x 67108864 слишком велика для PNG: её картинка была бы 32 x 2147483648 точек, а PNG допускает не "
+         "больше 2147483647 точек по каждой стороне."},
+        {0, 7, "На карте нет ни одного тайла: рисовать нечего."},
+    };
+    const QString out = files.Path("Large.png");
+    for (const auto& c : cases) {
+        const QString file = files.Write("Large.mp2", EncodeMapFile(c.width, c.height, {}));
+        const ProcessResult run = RunVelmora({"--export", out, file});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "velmora: " + file + ": " + c.refusal + "\n");
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 TEST_F(Export, RefusalsLeaveEveryFileAsItWas)
@@ -90,7 +237,7 @@ TEST_F(Export, RefusalsLeaveEveryFileAsItWas)
     EXPECT_TRUE(fromBroken.errors.contains("Непредусмотренный формат файла.")) << fromBroken.errors.toStdString();
 
     const ProcessResult badAtlas = RunVelmora({"--export", existing, "--atlas", broken, map});
-    EXPECT_EQ(badAtlas.status, 2);
+    EXPECT_EQ(badAtlas.status, 1);
 
     QFile victimFile(victim);
     ASSERT_TRUE(victimFile.open(QIODevice::ReadOnly));

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Failures show texts as text, not as a list of 16-bit units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 // A fresh directory per test for the files it writes.
 class TestFiles {
 public:

@@ -1,11 +1,15 @@
+#include "PictureFixtures.h"
 #include "TestFiles.h"
 
 #include "map/AtlasGeometry.h"
 #include "render/TileAtlas.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,12 +91,41 @@ TEST_F(TileAtlas, AlphaBlendsAsIfColoursWereAlreadyWeighted)
     EXPECT_EQ(grey.pixel(2, 0), qRgb(100, 100, 100));
 }
 
-TEST_F(TileAtlas, MissingOrBrokenPictureLeavesTheAtlasBlack)
+// A picture is decoded whole or not at all; only a regular file is read, so
+// nothing blocks. Beside the program such a picture gives black tiles, silently.
+TEST_F(TileAtlas, PictureThatCannotBeDecodedWholeIsRefused)
 {
-    EXPECT_EQ(BuildTileAtlas(files.Path("Missing.png"), terrainImage), BlackAtlas());
-    const QString garbage = files.Write("Garbage.png", QByteArray("\x89PNG\r\n\x1a\nthis is no picture"));
-    EXPECT_EQ(BuildTileAtlas(garbage, terrainImage), BlackAtlas());
-    EXPECT_TRUE(terrainImage.isNull());
+    const QByteArray png = PngBytes(Gradient(kAtlasWidth, kAtlasHeight));
+    const QString fifo = files.Path("Pipe.png");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir(files.Path("")).mkdir("Folder.png");
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {files.Path("Missing.png"), "Нет такого файла или папки."},
+        {files.Path("Folder.png"), "Это папка, а не файл."},
+        {fifo, "Это не обычный файл."},
+        {"/dev/zero", "Это не обычный файл."},
+        {files.Write("Truncated.png", png.left(png.size() / 2)), "Картинка повреждена или обрезана."},
+        {files.Write("Garbage.png", QByteArray("\x89PNG\r\n\x1a\nthis is no picture")),
+         "Картинка повреждена или обрезана."},
+        {files.Write("Text.png", "no picture at all"), "Это не картинка, или её формат не поддерживается."},
+        {files.Write("Bomb.png", WithDeclaredSize(png, 100000, 100000)),
+         "Картинка 100000 x 100000 точек слишком велика для картинки тайлов: допускается не больше 4096 x 4096."},
+        {files.Write("Tall.png", WithDeclaredSize(png, 864, 4097)),
+         "Картинка 864 x 4097 точек слишком велика для картинки тайлов: допускается не больше 4096 x 4096."},
+    };
+    for (const auto& c : cases) {
+        QImage picture(1, 1, QImage::Format_RGB32);
+        EXPECT_EQ(LoadTerrainPicture(c.path, picture), c.reason) << c.path.toStdString();
+        EXPECT_TRUE(picture.isNull()) << "no part of a picture is kept";
+        EXPECT_EQ(BuildTileAtlas(c.path, terrainImage), BlackAtlas()) << c.path.toStdString();
+        EXPECT_TRUE(terrainImage.isNull());
+    }
+    QImage picture;
+    EXPECT_EQ(LoadTerrainPicture(files.Write("Good.png", png), picture), QString());
+    EXPECT_EQ(picture.size(), QSize(kAtlasWidth, kAtlasHeight));
 }
 
 } // namespace

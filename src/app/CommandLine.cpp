@@ -2,91 +2,173 @@
 
 #include "map/AtlasGeometry.h"
 
-#include <QCommandLineParser>
+#include <optional>
+#include <vector>
 
 namespace {
 
-QCommandLineOption StatsOption()
+enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas };
+
+struct SwitchInfo {
+    Switch id;
+    QStringList names;
+    QString valueName; // empty: the switch takes no value
+    QString description;
+};
+
+const std::vector<SwitchInfo>& Switches()
 {
-    return {{"stats", "s"}, QStringLiteral("Вывести число тайлов каждого вида ландшафта.")};
-}
-QCommandLineOption JsonOption() { return {"json", QStringLiteral("Вывести статистику в формате JSON.")}; }
-QCommandLineOption ExportOption()
-{
-    return {"export", QStringLiteral("Нарисовать карту целиком в картинку PNG."), QStringLiteral("OUT.png")};
-}
-QCommandLineOption ExportDirOption()
-{
-    return {"export-dir", QStringLiteral("Нарисовать каждую карту в DIR/<имя карты>.png."), QStringLiteral("DIR")};
-}
-QCommandLineOption ScaleOption()
-{
-    return {"scale", QStringLiteral("Рисовать карту в масштабе 1:N (N = 1, 2, 4, 8)."), QStringLiteral("N")};
-}
-QCommandLineOption AtlasOption()
-{
-    return {"atlas", QStringLiteral("Взять картинки тайлов из этого файла."), QStringLiteral("PNG")};
+    static const std::vector<SwitchInfo> switches = {
+        {Switch::Help, {"h", "help", "help-all", "?"}, {}, QStringLiteral("Показать эту справку и выйти.")},
+        {Switch::Version, {"v", "version"}, {}, QStringLiteral("Показать версию программы и выйти.")},
+        {Switch::Stats, {"s", "stats"}, {}, QStringLiteral("Вывести число тайлов каждого вида ландшафта.")},
+        {Switch::Json, {"json"}, {}, QStringLiteral("Вывести статистику в формате JSON.")},
+        {Switch::Export,
+         {"export"},
+         QStringLiteral("OUT.png"),
+         QStringLiteral("Нарисовать карту целиком в картинку PNG.")},
+        {Switch::ExportDir,
+         {"export-dir"},
+         QStringLiteral("DIR"),
+         QStringLiteral("Нарисовать каждую карту в DIR/<имя карты>.png;\n"
+                        "вторая карта того же имени: <имя карты>-2.png, и так далее.")},
+        {Switch::Scale,
+         {"scale"},
+         QStringLiteral("N"),
+         QStringLiteral("Рисовать карту в масштабе 1:N (N = 1, 2, 4, 8).")},
+        {Switch::Atlas, {"atlas"}, QStringLiteral("PNG"), QStringLiteral("Взять картинки тайлов из этого файла.")},
+    };
+    return switches;
 }
 
-// "/stats" becomes "--stats"; "/home/..." stays a path.
-QStringList WithDashSwitches(const QStringList& arguments, const QList<QCommandLineOption>& options)
+const SwitchInfo* FindSwitch(const QString& name)
 {
-    QStringList known{"help", "h", "version", "v"};
-    for (const auto& option : options)
-        known += option.names();
-    QStringList result;
-    for (const QString& argument : arguments) {
-        const QString name = argument.mid(1).section('=', 0, 0);
-        result += argument.startsWith('/') && known.contains(name) ? "--" + argument.mid(1) : argument;
+    for (const SwitchInfo& info : Switches()) {
+        if (info.names.contains(name))
+            return &info;
     }
-    return result;
+    return nullptr;
+}
+
+QString SwitchColumn(const SwitchInfo& info)
+{
+    QStringList forms;
+    for (const QString& name : info.names) {
+        if (name != "?")
+            forms += (name.size() == 1 ? "-" : "--") + name;
+    }
+    QString column = forms.join(QStringLiteral(", "));
+    if (!info.valueName.isEmpty())
+        column += " <" + info.valueName + '>';
+    return column;
+}
+
+QString HelpText(const QString& program)
+{
+    QString text;
+    text += QStringLiteral("Использование: %1 [ФАЙЛ]\n").arg(program);
+    const QString indent(QStringLiteral("Использование: ").size(), ' ');
+    text += indent + QStringLiteral("%1 --stats [--json] ФАЙЛ...\n").arg(program);
+    text += indent + QStringLiteral("%1 --export OUT.png [--scale N] [--atlas PNG] ФАЙЛ\n").arg(program);
+    text += indent + QStringLiteral("%1 --export-dir DIR [--scale N] [--atlas PNG] ФАЙЛ...\n").arg(program);
+    text += QStringLiteral("Velmora: просмотр карт и статистика ландшафта.\n\nПараметры:\n");
+    constexpr qsizetype kColumn = 24;
+    const QString continuation = '\n' + QString(2 + kColumn + 1, ' ');
+    for (const SwitchInfo& info : Switches()) {
+        text += QStringLiteral("  ") + SwitchColumn(info).leftJustified(kColumn) + ' '
+                + QString(info.description).replace('\n', continuation) + '\n';
+    }
+    text += QStringLiteral("\nАргументы:\n  ") + QStringLiteral("ФАЙЛ").leftJustified(kColumn)
+            + QStringLiteral(" Файл карты (.mp2, .mx2, .h2c, .hxc).\n");
+    return text;
 }
 
 // "1", "2", "4" or "8": the zoom level that draws at 1:N.
-bool ParseScale(const QString& text, int& zoomLevel)
+std::optional<int> ParseScale(const QString& text)
 {
     for (int level = 0; level < kZoomLevels; ++level) {
-        if (text == QString::number(ReductionAt(level))) {
-            zoomLevel = level;
-            return true;
-        }
+        if (text == QString::number(ReductionAt(level)))
+            return level;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& programName)
 {
-    const QList<QCommandLineOption> options = {StatsOption(),     JsonOption(),  ExportOption(),
-                                               ExportDirOption(), ScaleOption(), AtlasOption()};
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Velmora: просмотр карт и статистика ландшафта."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addOptions(options);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Файл карты (.mp2, .mx2, .h2c, .hxc)."),
-                                 QStringLiteral("[FILE...]"));
-
     CommandLine result;
-    result.helpText = parser.helpText();
-    if (!parser.parse(QStringList{"velmora"} + WithDashSwitches(arguments, options))) {
-        result.error = parser.errorText();
-        return result;
-    }
-    result.files = parser.positionalArguments();
-    result.json = parser.isSet(JsonOption());
-    result.exportPath = parser.value(ExportOption());
-    result.exportDir = parser.value(ExportDirOption());
-    result.atlasPath = parser.value(AtlasOption());
+    result.helpText = HelpText(programName.isEmpty() ? QStringLiteral("velmora") : programName);
 
-    const bool stats = parser.isSet(StatsOption());
-    const bool exportOne = parser.isSet(ExportOption());
-    const bool exportDir = parser.isSet(ExportDirOption());
-    if (parser.isSet(help))
+    QList<Switch> given;
+    bool switchesEnded = false;
+    for (qsizetype i = 0; i < arguments.size() && result.error.isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        if (!switchesEnded && argument == QStringLiteral("--")) {
+            switchesEnded = true;
+            continue;
+        }
+        const bool looksLikeSwitch = argument.size() > 1 && (argument.startsWith('-') || argument.startsWith('/'));
+        if (switchesEnded || !looksLikeSwitch) {
+            result.files += argument;
+            continue;
+        }
+        const QString body = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype equals = body.indexOf('=');
+        const QString name = body.left(equals);
+        const QString written = argument.left(argument.size() - body.size()) + name;
+        const SwitchInfo* info = FindSwitch(name);
+        if (!info) {
+            if (argument.startsWith('/'))
+                result.files += argument; // a path, not a switch
+            else
+                result.error = QStringLiteral("Неизвестный параметр «%1».").arg(written);
+            continue;
+        }
+        QString value;
+        if (info->valueName.isEmpty()) {
+            if (equals >= 0)
+                result.error = QStringLiteral("Параметр «%1» не принимает значения.").arg(written);
+        } else if (equals >= 0) {
+            value = body.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            result.error = QStringLiteral("После «%1» не указано значение.").arg(written);
+        }
+        given += info->id;
+        switch (info->id) {
+        case Switch::Export:
+            result.exportPath = value;
+            break;
+        case Switch::ExportDir:
+            result.exportDir = value;
+            break;
+        case Switch::Atlas:
+            result.atlasPath = value;
+            break;
+        case Switch::Scale:
+            if (const std::optional<int> level = ParseScale(value))
+                result.zoomLevel = *level;
+            else if (result.error.isEmpty())
+                result.error = QStringLiteral("--scale принимает 1, 2, 4 или 8.");
+            break;
+        case Switch::Json:
+            result.json = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!result.error.isEmpty())
+        return result;
+
+    const bool stats = given.contains(Switch::Stats);
+    const bool exportOne = given.contains(Switch::Export);
+    const bool exportDir = given.contains(Switch::ExportDir);
+    if (given.contains(Switch::Help))
         result.action = CommandLine::Action::Help;
-    else if (parser.isSet(version))
+    else if (given.contains(Switch::Version))
         result.action = CommandLine::Action::Version;
     else if (int(stats) + int(exportOne) + int(exportDir) > 1)
         result.error = QStringLiteral("--stats, --export и --export-dir нельзя задавать вместе.");
@@ -107,10 +189,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         result.error = QStringLiteral("--json действует только вместе с --stats.");
     else if (!result.atlasPath.isEmpty() && !exporting)
         result.error = QStringLiteral("--atlas действует только вместе с --export или --export-dir.");
-    else if (parser.isSet(ScaleOption()) && !exporting)
+    else if (given.contains(Switch::Scale) && !exporting)
         result.error = QStringLiteral("--scale действует только вместе с --export или --export-dir.");
-    else if (parser.isSet(ScaleOption()) && !ParseScale(parser.value(ScaleOption()), result.zoomLevel))
-        result.error = QStringLiteral("--scale принимает 1, 2, 4 или 8.");
     else if ((stats || exportDir) && result.files.isEmpty())
         result.error = QStringLiteral("Не указан ни один файл карты.");
     else if (exportOne && result.files.size() != 1)

@@ -27,5 +27,8 @@ struct CommandLine {
 
 // Reads the arguments that follow the program's name. Switches begin with
 // "-", "--" or "/"; since "/" also begins every absolute path, an argument is
-// taken as a switch only when its name is one of the program's switches.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// taken as a switch only when its name is one of the program's switches. A
+// switch's value follows it, or "=" and the value; "--" ends the switches.
+// `programName` (the file name the program was started by) names the program
+// in the help.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& programName = QStringLiteral("velmora"));

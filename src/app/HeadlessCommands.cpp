@@ -1,6 +1,7 @@
 #include "app/HeadlessCommands.h"
 
 #include "app/CommandLine.h"
+#include "app/ExportTarget.h"
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
@@ -10,12 +11,54 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTextStream>
 
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// libpng tells its failures on standard error itself, in English ("libpng
+// error: Read Error"). On the command line every failure is told once, in
+// our words, so standard error is shut to it while a picture is decoded or
+// encoded.
+class MutedStandardError {
+public:
+    MutedStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+#endif
+    }
+    ~MutedStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+#endif
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 int UsageError(const CommandLine& commandLine, const QString& message, QTextStream& errors)
 {
@@ -49,47 +92,80 @@ int PrintStatistics(const CommandLine& commandLine, QTextStream& out, QTextStrea
     return allCounted ? kExitOk : kExitFailed;
 }
 
-// The atlas for export: the picture given on the command line, or the one
-// beside the executable. A picture the user named must be readable.
+// The atlas for export: the picture given on the command line, which must be
+// decoded whole, or the one beside the executable, which gives black tiles
+// when it cannot be.
 bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, QTextStream& errors)
 {
-    if (!commandLine.atlasPath.isEmpty() && !QImageReader(commandLine.atlasPath).canRead()) {
-        errors << "velmora: " << commandLine.atlasPath << ": "
-               << QStringLiteral("не удалось прочитать картинку тайлов.") << Qt::endl;
+    QImage picture;
+    QString failure;
+    {
+        const MutedStandardError muted;
+        if (commandLine.atlasPath.isEmpty()) {
+            QImage terrainImage;
+            atlases = TileAtlasLevels(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
+            return true;
+        }
+        failure = LoadTerrainPicture(commandLine.atlasPath, picture);
+    }
+    if (!failure.isEmpty()) {
+        errors << "velmora: " << commandLine.atlasPath << ": " << failure << Qt::endl;
         return false;
     }
-    QImage terrainImage;
-    atlases = TileAtlasLevels(
-        BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage));
+    atlases = TileAtlasLevels(MakeTileAtlas(picture));
     return true;
 }
 
-QString ExportPathFor(const CommandLine& commandLine, const QString& file)
+QStringList ExportPathsFor(const CommandLine& commandLine)
 {
     if (commandLine.action == CommandLine::Action::Export)
-        return commandLine.exportPath;
-    return QDir(commandLine.exportDir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".png"));
+        return {commandLine.exportPath};
+    QStringList paths;
+    for (const QString& name : ExportDirPictureNames(commandLine.files))
+        paths += QDir(commandLine.exportDir).filePath(name);
+    return paths;
+}
+
+QString AlreadyWrittenRefusal()
+{
+    return QStringLiteral("В этот файл уже записана картинка другой карты в этом запуске: он не перезаписывается.");
 }
 
 int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
 {
     TileAtlasLevels atlases;
     if (!LoadExportAtlas(commandLine, atlases, errors))
-        return kExitUsage;
+        return kExitFailed;
     if (commandLine.action == CommandLine::Action::ExportDir && !QFileInfo(commandLine.exportDir).isDir()) {
         errors << "velmora: " << commandLine.exportDir << ": " << QStringLiteral("такой папки нет.") << Qt::endl;
         return kExitUsage;
     }
+    const QStringList targets = ExportPathsFor(commandLine);
     HeadlessSession session(errors);
+    QSet<QString> written; // identities of the pictures written in this run
     bool allExported = true;
-    for (const QString& file : commandLine.files) {
-        const CH2Map* map = session.OpenMap(file);
-        const QString target = ExportPathFor(commandLine, file);
-        const QString failure =
-            map ? ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, TileSizeAt(commandLine.zoomLevel))
-                : QString();
+    const int tileSize = TileSizeAt(commandLine.zoomLevel);
+    for (qsizetype i = 0; i < commandLine.files.size(); ++i) {
+        const QString& target = targets[i];
+        // The target is checked before the map is read, and the map's size
+        // before its grid is read, so that a refusal comes at once.
+        const ExportTarget checked = CheckExportTarget(target);
+        QString failure = checked.refusal;
+        if (failure.isEmpty() && !checked.identity.isEmpty() && written.contains(checked.identity))
+            failure = AlreadyWrittenRefusal();
+        const CH2Map* map = nullptr;
+        if (failure.isEmpty())
+            map = session.OpenMap(commandLine.files[i], [tileSize](std::int32_t width, std::int32_t height) {
+                return ExportRefusal(width, height, tileSize);
+            });
+        if (map) {
+            const MutedStandardError muted;
+            failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize);
+        }
         if (!failure.isEmpty())
             errors << "velmora: " << target << ": " << failure << Qt::endl;
+        else if (map)
+            written.insert(CheckExportTarget(target).identity);
         allExported = allExported && map && failure.isEmpty();
     }
     return allExported ? kExitOk : kExitFailed;

@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include "framework/Exceptions.h"
 #include "framework/FilePaths.h"
 #include "map/VelmoraDoc.h"
 
@@ -17,9 +18,17 @@ HeadlessSession::HeadlessSession(QTextStream& errors)
     template_.SetView(this);
 }
 
-const CH2Map* HeadlessSession::OpenMap(const QString& path)
+const CH2Map* HeadlessSession::OpenMap(const QString& path, const SizeCheck& sizeCheck)
 {
-    if (!template_.OpenDocumentFile(path))
+    if (sizeCheck) {
+        document_->gridCheck = [&sizeCheck](std::int32_t width, std::int32_t height) {
+            if (QString refusal = sizeCheck(width, height); !refusal.isEmpty())
+                throw ReadRefusedException(std::move(refusal));
+        };
+    }
+    const bool opened = template_.OpenDocumentFile(path);
+    document_->gridCheck = nullptr;
+    if (!opened)
         return nullptr;
     if (!document_->readyToDraw) {
         ReportFailure(path, NoMapMessage());

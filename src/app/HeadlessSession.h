@@ -4,6 +4,11 @@
 #include "framework/FailureReporter.h"
 #include "framework/SingleDocTemplate.h"
 
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
 class CH2Map;
 class CVelmoraDoc;
 class QTextStream;
@@ -14,9 +19,14 @@ class HeadlessSession : private FailureReporter, private DocumentView {
 public:
     explicit HeadlessSession(QTextStream& errors);
 
+    // Answers, from a map's width and height, why the map is refused: empty
+    // when it is not.
+    using SizeCheck = std::function<QString(std::int32_t width, std::int32_t height)>;
+
     // The map of the file at `path` if the file holds one; otherwise null,
-    // after saying why.
-    const CH2Map* OpenMap(const QString& path);
+    // after saying why. `sizeCheck`, if given, is asked once the map's header
+    // is read: a map it refuses is given up before its grid is read.
+    const CH2Map* OpenMap(const QString& path, const SizeCheck& sizeCheck = {});
 
 private:
     void ReportFailure(const QString& path, const QString& message) override;

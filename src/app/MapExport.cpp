@@ -1,9 +1,10 @@
 #include "app/MapExport.h"
 
 #include "app/MapPicturePng.h"
+#include "app/PngBandWriter.h"
+#include "framework/FileErrors.h"
 #include "map/H2Map.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -14,10 +15,22 @@ constexpr std::int64_t kMaxPictureBytes = std::int64_t{1} << 30;
 
 } // namespace
 
-bool IsMapFileName(const QString& path)
+QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize)
 {
-    static const QStringList extensions{"mp2", "mx2", "h2c", "hxc"};
-    return extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+    if (width <= 0 || height <= 0)
+        return QStringLiteral("На карте нет ни одного тайла: рисовать нечего.");
+    const std::int64_t pixelsWide = std::int64_t{width} * tileSize;
+    const std::int64_t pixelsHigh = std::int64_t{height} * tileSize;
+    if (pixelsWide > PngBandWriter::kMaxSide || pixelsHigh > PngBandWriter::kMaxSide) {
+        return QStringLiteral("Карта %1 x %2 слишком велика для PNG: её картинка была бы %3 x %4 точек, а PNG "
+                              "допускает не больше %5 точек по каждой стороне.")
+            .arg(width)
+            .arg(height)
+            .arg(pixelsWide)
+            .arg(pixelsHigh)
+            .arg(PngBandWriter::kMaxSide);
+    }
+    return {};
 }
 
 QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize)
@@ -34,22 +47,25 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize)
 
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize)
 {
-    if (IsMapFileName(path))
-        return QStringLiteral("Картинку нельзя записать в файл карты: выберите имя с расширением .png.");
-    if (map.width <= 0 || map.height <= 0)
-        return QStringLiteral("На карте нет ни одного тайла: рисовать нечего.");
-    if (!FitsInPng(map, tileSize))
-        return QStringLiteral("Карта %1 x %2 слишком велика для картинки PNG.").arg(map.width).arg(map.height);
+    const ExportTarget target = CheckExportTarget(path);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    if (const QString refusal = ExportRefusal(map.width, map.height, tileSize); !refusal.isEmpty())
+        return refusal;
 
-    QSaveFile file(path);
+    QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QString failure = WriteMapPicturePng(map, atlas, tileSize, file);
+        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
+    QString failure = WriteMapPicturePng(map, atlas, tileSize, file);
+    // A short write (a disk filling up) keeps its reason to itself; the next
+    // write tells it.
+    if (failure.isEmpty() && !file.flush())
+        failure = FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
     if (!failure.isEmpty()) {
         file.cancelWriting();
         return failure;
     }
     if (!file.commit())
-        return file.errorString();
+        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
     return {};
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "app/ExportTarget.h"
 #include "map/AtlasGeometry.h"
 
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 class CH2Map;
 
-// Whether `path` names a map file by its extension, in any letter case.
-bool IsMapFileName(const QString& path);
+// Whether a map of `width` x `height` tiles can be exported as one picture
+// with tiles of `tileSize` pixels: empty when it can, otherwise why not, in
+// words for the user. Decided from the header's size alone, so that a map too
+// large is refused before its grid is read. The one place that holds the
+// export's size limits.
+QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize = kTileSize);
 
 // Draws the whole map in memory, width * tileSize by height * tileSize
 // pixels, from `atlas`, the atlas of that tile size. Returns a null image when
@@ -16,10 +23,11 @@ bool IsMapFileName(const QString& path);
 QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize = kTileSize);
 
 // Writes the picture of the whole map to `path` as a PNG image, tiles of
-// `tileSize` pixels from `atlas`, the atlas of that size. The picture is
+// `tileSize` pixels from `atlas`, the atlas of that size. The target is
+// checked first (CheckExportTarget): a map is never overwritten, however the
+// name leads to it, and only a regular file is replaced. The picture is
 // streamed to the file a band at a time, so a map of any size whose picture
-// PNG can hold is written. The file is written aside and renamed into place,
-// so a failure never leaves half a picture, and a path with a map file's
-// extension is refused, so that a map is never overwritten. Returns what went
-// wrong, in words for the user, or an empty string.
+// PNG can hold is written, aside, and renamed into place, so a failure never
+// leaves half a picture. Returns what went wrong, in words for the user, or an
+// empty string.
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize = kTileSize);

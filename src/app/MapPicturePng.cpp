@@ -1,5 +1,7 @@
 #include "app/MapPicturePng.h"
 
+#include "app/MapExport.h"
+
 #include "app/PngBandWriter.h"
 #include "map/H2Map.h"
 
@@ -14,15 +16,9 @@ constexpr qint64 kBandBytes = 8 << 20;
 
 } // namespace
 
-bool FitsInPng(const CH2Map& map, int tileSize)
-{
-    return qint64{map.width} * tileSize <= PngBandWriter::kMaxSide
-           && qint64{map.height} * tileSize <= PngBandWriter::kMaxSide;
-}
-
 QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device)
 {
-    Q_ASSERT(FitsInPng(map, tileSize) && map.width > 0 && map.height > 0);
+    Q_ASSERT(ExportRefusal(map.width, map.height, tileSize).isEmpty());
     const qint64 tileRowBytes = qint64{map.width} * tileSize * tileSize * 4;
     const int bandRows = static_cast<int>(std::clamp<qint64>(kBandBytes / tileRowBytes, 1, map.height));
     QImage band(map.width * tileSize, bandRows * tileSize, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #include "app/PngBandWriter.h"
 
+#include "framework/FileErrors.h"
+
 #include <QIODevice>
 #include <QImage>
 
@@ -91,18 +93,22 @@ void PngBandWriter::OnWrite(png_structp png, png_bytep data, std::size_t length)
     auto* self = static_cast<PngBandWriter*>(png_get_io_ptr(png));
     if (self->device_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length))
         != static_cast<qint64>(length)) {
-        self->error_ = self->device_.errorString();
+        // A short write (a disk filling up) keeps its reason to itself; a
+        // flush brings it out.
+        if (auto* file = qobject_cast<QFileDevice*>(&self->device_))
+            file->flush();
+        self->error_ = FileErrors::DeviceErrorText(self->device_, QFileDevice::WriteError);
         png_error(png, "write failed");
     }
 }
 
 void PngBandWriter::OnFlush(png_structp) {}
 
-void PngBandWriter::OnError(png_structp png, png_const_charp message)
+void PngBandWriter::OnError(png_structp png, png_const_charp /*message*/)
 {
     auto* self = static_cast<PngBandWriter*>(png_get_error_ptr(png));
     if (self->error_.isEmpty())
-        self->error_ = QStringLiteral("Не удалось записать картинку PNG: %1.").arg(QString::fromUtf8(message));
+        self->error_ = FileErrors::EncodingFailedText(); // libpng's own message is English
     png_longjmp(png, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/FilePaths.h"
 #include "framework/FolderNeighbours.h"
 #include "framework/SingleDocTemplate.h"
+#include "framework/Translations.h"
 #include "framework/customize/CustomizableMenu.h"
 #include "framework/customize/CustomizationManager.h"
 #include "framework/customize/MenuHost.h"
@@ -24,7 +25,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -150,13 +150,7 @@ void CVelmoraApp::PreLoadState()
     contextMenus_.Register(MenuId::EditContext, resource.text, editPopup_.get());
 }
 
-void CVelmoraApp::InstallTranslations()
-{
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    if (qtTranslator_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslator_);
-}
+void CVelmoraApp::InstallTranslations() { InstallRussianTranslations(qtTranslator_); }
 
 void CVelmoraApp::BindCommands()
 {

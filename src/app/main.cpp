@@ -2,9 +2,15 @@
 #include "app/HeadlessCommands.h"
 #include "app/VelmoraApp.h"
 #include "framework/FilePaths.h"
+#include "framework/Translations.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QTranslator>
+
+#include <csignal>
 
 namespace {
 
@@ -23,6 +29,17 @@ bool HasDisplay()
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The file name the program was started by, for its help.
+QString ProgramName(const char* argv0) { return argv0 ? QFileInfo(QFile::decodeName(argv0)).fileName() : QString(); }
+
+// On the command line, Qt's own diagnostics (libpng's "Read Error", ...) are
+// not for the user: every failure is told once, in our words.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        QTextStream(stderr) << message << Qt::endl;
+}
+
 void NameTheApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvell"));
@@ -34,10 +51,18 @@ void NameTheApplication()
 
 int main(int argc, char* argv[])
 {
-    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv), ProgramName(argc > 0 ? argv[0] : nullptr));
     if (commandLine.action != CommandLine::Action::Window || !commandLine.error.isEmpty()) {
         QCoreApplication app(argc, argv);
         NameTheApplication();
+        QTranslator qtTranslator;
+        InstallRussianTranslations(qtTranslator);
+        qInstallMessageHandler(&KeepQtQuiet);
+#ifdef SIGXFSZ
+        // A file-size limit fails the write (told as "Файл слишком велик.")
+        // instead of killing the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+#endif
         QTextStream out(stdout);
         QTextStream errors(stderr);
         return RunHeadless(commandLine, out, errors);

@@ -1,6 +1,7 @@
 #include "framework/Archive.h"
 
 #include "framework/Exceptions.h"
+#include "framework/FileErrors.h"
 
 #include <QIODevice>
 
@@ -84,7 +85,7 @@ std::int64_t CArchive::ReadFromDevice(char* destination, std::int64_t size)
     while (total < size) {
         const qint64 got = device_->read(destination + total, size - total);
         if (got < 0)
-            throw CFileException(device_->errorString());
+            throw CFileException(FileErrors::DeviceErrorText(*device_, QFileDevice::ReadError));
         if (got == 0)
             break;
         total += got;

@@ -11,7 +11,7 @@ class QIODevice;
 // The 1, 2 and 4-byte reads throw CArchiveException(EndOfFile) when the data
 // holds fewer bytes than they need; Read() delivers what there is and never
 // throws at the end of the data. An input error of the device throws
-// CFileException with the device's own description of the error.
+// CFileException with our text for the device's error (FileErrors).
 class CArchive {
 public:
     static constexpr int kDefaultBufferSize = 4096;

@@ -44,6 +44,8 @@ bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter, B
         failure = FrameworkStrings::BadFileFormat();
     } catch (const CFileException& e) {
         failure = e.reason();
+    } catch (const ReadRefusedException& e) {
+        failure = e.reason();
     } catch (const std::exception&) { // out of memory, a broken precondition
         failure = FrameworkStrings::OpenFailed();
     }

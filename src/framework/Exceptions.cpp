@@ -6,3 +6,5 @@ const char* CArchiveException::what() const noexcept
 }
 
 CFileException::CFileException(QString reason) : reason_(std::move(reason)), utf8_(reason_.toUtf8()) {}
+
+ReadRefusedException::ReadRefusedException(QString reason) : reason_(std::move(reason)), utf8_(reason_.toUtf8()) {}

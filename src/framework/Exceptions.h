@@ -47,3 +47,17 @@ private:
     QString reason_;
     QByteArray utf8_;
 };
+
+// A read that the program itself declines to finish, such as a map too large
+// for what the command line asked of it. Its reason is the message shown.
+class ReadRefusedException : public std::exception {
+public:
+    explicit ReadRefusedException(QString reason);
+
+    const QString& reason() const { return reason_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString reason_;
+    QByteArray utf8_;
+};

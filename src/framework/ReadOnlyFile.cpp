@@ -1,6 +1,7 @@
 #include "framework/ReadOnlyFile.h"
 
 #include "framework/Exceptions.h"
+#include "framework/FileErrors.h"
 #include "framework/FilePaths.h"
 #include "framework/FrameworkStrings.h"
 
@@ -9,7 +10,6 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,16 +27,17 @@ void OpenRegularFileForReading(QFile& file, const QString& path)
     const QByteArray native = PathToNative(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw CFileException(QString::fromLocal8Bit(std::strerror(errno)));
+        throw CFileException(FileErrors::SystemErrorText(errno));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw CFileException(FrameworkStrings::NotARegularFile());
+        throw CFileException(S_ISDIR(status.st_mode) ? FileErrors::SystemErrorText(EISDIR)
+                                                     : FrameworkStrings::NotARegularFile());
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw CFileException(file.errorString());
+        throw CFileException(FileErrors::DeviceErrorText(file, QFileDevice::OpenError));
     }
 }
 
@@ -48,7 +49,7 @@ void OpenRegularFileForReading(QFile& file, const QString& path)
         throw CFileException(FrameworkStrings::NotARegularFile());
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw CFileException(file.errorString());
+        throw CFileException(FileErrors::DeviceErrorText(file, QFileDevice::OpenError));
 }
 
 #endif

@@ -22,7 +22,7 @@ void SkipByte(CArchive& ar)
 
 } // namespace
 
-void CH2Map::Serialize(CArchive& ar)
+void CH2Map::Serialize(CArchive& ar, const GridCheck& checkBeforeGrid)
 {
     if (!ar.IsLoading())
         return;
@@ -32,7 +32,7 @@ void CH2Map::Serialize(CArchive& ar)
     ReadHeader(ar);
     if (tiles)
         throw CInvalidArgException();
-    ReadGrid(ar);
+    ReadGrid(ar, checkBeforeGrid);
 }
 
 void CH2Map::ReadHeader(CArchive& ar)
@@ -54,10 +54,12 @@ void CH2Map::ReadHeader(CArchive& ar)
     ar >> width >> height;
 }
 
-void CH2Map::ReadGrid(CArchive& ar)
+void CH2Map::ReadGrid(CArchive& ar, const GridCheck& checkBeforeGrid)
 {
     if (width < 0 || height < 0)
         throw CArchiveException(CArchiveException::Cause::BadFormat);
+    if (checkBeforeGrid)
+        checkBeforeGrid(width, height);
     const std::int64_t count = std::int64_t{width} * std::int64_t{height};
     if (count > kMaxTileCount)
         throw CMemoryException();

@@ -4,6 +4,7 @@
 #include "map/MapTile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CArchive;
@@ -22,13 +23,17 @@ public:
     // The largest grid the reader accepts: its size in bytes must fit in 32 bits.
     static constexpr std::int64_t kMaxTileCount = 0xFFFF'FFFFll / sizeof(MapTile);
 
+    // Told the map's width and height once the header is read and found
+    // sound, before the grid is sized or read; it may throw to end the read.
+    using GridCheck = std::function<void(std::int32_t width, std::int32_t height)>;
+
     // Reads a map file from the start of a loading archive; a storing archive
     // is left alone. A file that does not begin with the magic number leaves
     // the map without a grid and is no failure. Failures are the archive's
     // exceptions, plus CArchiveException(BadFormat) for a negative size,
-    // CMemoryException for a grid that cannot be had, and CInvalidArgException
-    // when the map already holds a grid.
-    void Serialize(CArchive& ar);
+    // CMemoryException for a grid that cannot be had, CInvalidArgException
+    // when the map already holds a grid, and whatever `checkBeforeGrid` throws.
+    void Serialize(CArchive& ar, const GridCheck& checkBeforeGrid = {});
 
     // Draws tiles c0..c1 x r0..r1 (both ends included) into `target`, tile
     // (c0, r0) at its top-left corner, each from its 32 x 32 cell of `atlas`,
@@ -78,5 +83,5 @@ public:
 
 private:
     void ReadHeader(CArchive& ar);
-    void ReadGrid(CArchive& ar);
+    void ReadGrid(CArchive& ar, const GridCheck& checkBeforeGrid);
 };

@@ -18,7 +18,7 @@ void CVelmoraDoc::Serialize(CArchive& ar)
     newMapPending = false;
     ReleaseMap();
     map = std::make_unique<CH2Map>();
-    map->Serialize(ar);
+    map->Serialize(ar, gridCheck);
     if (map->tiles)
         newMapPending = true;
 }

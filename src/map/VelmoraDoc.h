@@ -25,6 +25,11 @@ public:
     // the lowered flags keep it from being drawn.)
     void Serialize(CArchive& ar) override;
 
+    // Consulted on each read once the map's header is read, before its grid
+    // is: it may refuse the map by throwing (the command line refuses a map
+    // too large to export here, without reading its grid). Empty: no check.
+    CH2Map::GridCheck gridCheck;
+
     // The picture the view decodes while it builds the tile atlas.
     QImage terrainImage;
     std::unique_ptr<CH2Map> map;

@@ -10,10 +10,26 @@
 // Data/Terrain.png in the directory of the running executable.
 QString DefaultTerrainPath();
 
+// The largest tile picture decoded, on either side: four times the atlas's
+// width and more. A picture that declares more is refused before decoding, so
+// that a few bytes cannot make the program reserve gigabytes.
+inline constexpr int kMaxTerrainPictureSide = 4096;
+
+// Decodes the picture file at `path` whole into `picture`. Only a regular
+// file is read: a FIFO, a pipe or a device fails at once and never blocks. A
+// picture larger than kMaxTerrainPictureSide on a side, or one that does not
+// decode to its end (a truncated file), fails and leaves `picture` null.
+// Returns the reason, in words for the user, or an empty string.
+QString LoadTerrainPicture(const QString& path, QImage& picture);
+
+// A black atlas with `picture` drawn on it (DrawAtlasPicture).
+QImage MakeTileAtlas(const QImage& picture);
+
 // A black atlas with the picture at `path` drawn on it at 1:1 from the
 // top-left corner. The picture is decoded into `terrainImage` only while it is
 // drawn, and released afterwards. A picture that is missing or cannot be
-// decoded leaves the atlas black: the map is still drawn, and nothing is said.
+// decoded whole (LoadTerrainPicture) leaves the atlas black: the map is still
+// drawn, and nothing is said.
 QImage BuildTileAtlas(const QString& path, QImage& terrainImage);
 
 // Draws `picture` onto `atlas` at (0, 0), one pixel to one pixel; what lies

@@ -95,7 +95,7 @@ TEST_F(Window, FailedOpensTellWhyAndResetTheDocument)
 
     MessageBoxWatcher boxes;
     EXPECT_FALSE(app->OpenMap(files.Path("Missing.mp2")));
-    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Нет такого файла или папки."}) << "the window speaks Russian";
 }
 
 TEST_F(Window, SecondMapStartsAtTheTopLeft)
