@@ -28,6 +28,12 @@ QCommandLineOption AtlasOption()
     return {"atlas", QStringLiteral("Взять картинки тайлов из этого файла."), QStringLiteral("PNG")};
 }
 
+QCommandLineOption ImportGraphicsOption()
+{
+    return {"import-graphics", QStringLiteral("Взять тайлы из графики игры: файла HEROES2.AGG или папки игры."),
+            QStringLiteral("PATH")};
+}
+
 // "/stats" becomes "--stats"; "/home/..." stays a path.
 QStringList WithDashSwitches(const QStringList& arguments, const QList<QCommandLineOption>& options)
 {
@@ -58,8 +64,8 @@ bool ParseScale(const QString& text, int& zoomLevel)
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    const QList<QCommandLineOption> options = {StatsOption(),     JsonOption(),  ExportOption(),
-                                               ExportDirOption(), ScaleOption(), AtlasOption()};
+    const QList<QCommandLineOption> options = {StatsOption(), JsonOption(),  ExportOption(),        ExportDirOption(),
+                                               ScaleOption(), AtlasOption(), ImportGraphicsOption()};
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Velmora: просмотр карт и статистика ландшафта."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -80,22 +86,26 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     result.exportPath = parser.value(ExportOption());
     result.exportDir = parser.value(ExportDirOption());
     result.atlasPath = parser.value(AtlasOption());
+    result.importPath = parser.value(ImportGraphicsOption());
 
     const bool stats = parser.isSet(StatsOption());
     const bool exportOne = parser.isSet(ExportOption());
     const bool exportDir = parser.isSet(ExportDirOption());
+    const bool import = parser.isSet(ImportGraphicsOption());
     if (parser.isSet(help))
         result.action = CommandLine::Action::Help;
     else if (parser.isSet(version))
         result.action = CommandLine::Action::Version;
-    else if (int(stats) + int(exportOne) + int(exportDir) > 1)
-        result.error = QStringLiteral("--stats, --export и --export-dir нельзя задавать вместе.");
+    else if (int(stats) + int(exportOne) + int(exportDir) + int(import) > 1)
+        result.error = QStringLiteral("--stats, --export, --export-dir и --import-graphics нельзя задавать вместе.");
     else if (stats)
         result.action = CommandLine::Action::Stats;
     else if (exportOne)
         result.action = CommandLine::Action::Export;
     else if (exportDir)
         result.action = CommandLine::Action::ExportDir;
+    else if (import)
+        result.action = CommandLine::Action::Import;
     else if (result.files.size() > 1)
         result.error = QStringLiteral("Окно открывает одну карту за раз.");
 
@@ -115,5 +125,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         result.error = QStringLiteral("Не указан ни один файл карты.");
     else if (exportOne && result.files.size() != 1)
         result.error = QStringLiteral("--export рисует ровно одну карту.");
+    else if (import && !result.files.isEmpty())
+        result.error = QStringLiteral("--import-graphics не принимает файлов карт.");
     return result;
 }

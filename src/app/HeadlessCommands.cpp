@@ -4,6 +4,8 @@
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
+#include "graphics/GraphicsImport.h"
+#include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
 
@@ -49,8 +51,8 @@ int PrintStatistics(const CommandLine& commandLine, QTextStream& out, QTextStrea
     return allCounted ? kExitOk : kExitFailed;
 }
 
-// The atlas for export: the picture given on the command line, or the one
-// beside the executable. A picture the user named must be readable.
+// The atlas for export: the picture given on the command line, or the atlas
+// in use. A picture the user named must be readable.
 bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, QTextStream& errors)
 {
     if (!commandLine.atlasPath.isEmpty() && !QImageReader(commandLine.atlasPath).canRead()) {
@@ -59,8 +61,8 @@ bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, Q
         return false;
     }
     QImage terrainImage;
-    atlases = TileAtlasLevels(
-        BuildTileAtlas(commandLine.atlasPath.isEmpty() ? DefaultTerrainPath() : commandLine.atlasPath, terrainImage));
+    atlases = TileAtlasLevels(BuildTileAtlas(
+        commandLine.atlasPath.isEmpty() ? CurrentTerrainAtlas().path : commandLine.atlasPath, terrainImage));
     return true;
 }
 
@@ -95,6 +97,17 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     return allExported ? kExitOk : kExitFailed;
 }
 
+int ImportGraphics(const CommandLine& commandLine, QTextStream& out, QTextStream& errors)
+{
+    const GraphicsImportOutcome outcome = ImportGameGraphics(commandLine.importPath, ImportedTerrainPath());
+    if (!outcome.imported) {
+        errors << "velmora: " << commandLine.importPath << ": " << outcome.text << Qt::endl;
+        return kExitFailed;
+    }
+    out << outcome.text << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& errors)
@@ -106,8 +119,11 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
         out << commandLine.helpText;
         return kExitOk;
     case CommandLine::Action::Version:
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
+            << CurrentTerrainAtlas().Description() << '\n';
         return kExitOk;
+    case CommandLine::Action::Import:
+        return ImportGraphics(commandLine, out, errors);
     case CommandLine::Action::Stats:
         return PrintStatistics(commandLine, out, errors);
     case CommandLine::Action::Export:

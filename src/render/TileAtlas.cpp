@@ -34,10 +34,17 @@ QString DefaultTerrainPath()
 
 QImage BuildTileAtlas(const QString& path, QImage& terrainImage)
 {
+    std::optional<PaletteCycle> unused;
+    return BuildTileAtlas(path, terrainImage, unused);
+}
+
+QImage BuildTileAtlas(const QString& path, QImage& terrainImage, std::optional<PaletteCycle>& cycle)
+{
     QImage atlas(kAtlasWidth, kAtlasHeight, QImage::Format_RGB32);
     atlas.fill(kBlack);
     terrainImage.load(path);
     DrawAtlasPicture(atlas, terrainImage);
+    cycle = PaletteCycle::Of(terrainImage);
     terrainImage = QImage();
     return atlas;
 }
