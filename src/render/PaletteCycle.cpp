@@ -90,9 +90,11 @@ void PaletteCycle::Step(QImage& atlas)
     }
     // Each stretch through the table, without a branch per pixel: the pixels
     // inside it that do not cycle get back the colour they had.
+    uchar* const rows = atlas.bits(); // once: every call of scanLine() checks for sharing
+    const qsizetype stride = atlas.bytesPerLine();
     for (const Span& span : spans_) {
         const auto* in = reinterpret_cast<const uchar*>(indices_.constData()) + qsizetype{span.y} * covered_.width();
-        auto* out = reinterpret_cast<QRgb*>(atlas.scanLine(span.y));
+        auto* out = reinterpret_cast<QRgb*>(rows + span.y * stride);
         for (int x = span.begin; x < span.end; ++x)
             out[x] = shown[in[x]];
     }
@@ -118,12 +120,23 @@ QRect PaletteCycle::ChangedArea(const CH2Map& map, const QRect& visible, int til
     const std::optional<PaintPlan> plan = PlanPaint(visible, map.width, map.height, tileSize);
     if (!plan)
         return {};
-    QRect area;
+    int left = plan->c1 + 1;
+    int right = plan->c0 - 1;
+    int top = plan->r1 + 1;
+    int bottom = plan->r0 - 1;
     for (int r = plan->r0; r <= plan->r1; ++r) {
         for (int c = plan->c0; c <= plan->c1; ++c) {
-            if (CellCycles(map.TileAt(c, r).groundIndex))
-                area |= QRect(c * tileSize, r * tileSize, tileSize, tileSize);
+            if (CellCycles(map.TileAt(c, r).groundIndex)) {
+                left = std::min(left, c);
+                right = std::max(right, c);
+                top = std::min(top, r);
+                bottom = std::max(bottom, r);
+            }
         }
     }
-    return area & visible;
+    if (left > right)
+        return {};
+    return QRect(QPoint(left * tileSize, top * tileSize),
+                 QPoint((right + 1) * tileSize - 1, (bottom + 1) * tileSize - 1))
+           & visible;
 }

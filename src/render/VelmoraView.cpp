@@ -78,7 +78,8 @@ QRect CVelmoraView::AdvanceWater()
     if (!document.readyToDraw || !waterCycle)
         return {};
     waterCycle->Step(atlases.MutableFull());
-    atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
+    if (zoomLevel > 0)
+        atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
     const QPoint scroll = ScrollPosition();
     const QRect visible(scroll, viewport()->size());
     const QRect changed = waterCycle->ChangedArea(*document.map, visible, TileSize()).translated(-scroll);
