@@ -1,4 +1,4 @@
-# Velmora: make run | make test | make bench | make fuzz | make sanitize
+# Velmora: make run | make test | make bench | make fuzz | make fuzz-graphics | make sanitize
 #
 # Every target installs the Debian packages it needs first (make deps), so a
 # fresh Debian 12 machine needs nothing else.
@@ -15,7 +15,7 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
 
-.PHONY: deps build run test bench fuzz sanitize format format-check clean
+.PHONY: deps build run test bench fuzz fuzz-build fuzz-graphics fuzz-graphics-run sanitize format format-check clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -53,12 +53,23 @@ sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
-fuzz: deps
+fuzz-build: deps
 	$(CMAKE_CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 	    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
 	cmake --build build-fuzz -j$(JOBS)
+
+# Each reader of outside input gets FUZZ_SECONDS.
+fuzz: fuzz-build
 	build-fuzz/bin/fuzz_map_reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	    build-fuzz/fuzz-corpus build-fuzz/fuzz-seeds
+	$(MAKE) fuzz-graphics-run
+
+fuzz-graphics: fuzz-build
+	$(MAKE) fuzz-graphics-run
+
+fuzz-graphics-run:
+	build-fuzz/bin/fuzz_game_graphics -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    build-fuzz/fuzz-graphics-corpus build-fuzz/fuzz-graphics-seeds
 
 # Every C++ source of ours in the one style of .clang-format.
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)

@@ -1,6 +1,7 @@
 #include "RatioReporter.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv)
     // The view's benchmark paints a widget; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The view draws from the atlas beside the program, whatever the user
+    // has imported, so that every machine measures the same thing.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -77,6 +77,8 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         {{"--stats"}, 2, "Не указан ни один файл карты."},
         {{"--stats", "--bogus", mixed}, 2, "bogus"},
         {{"--json", mixed}, 2, "--json"},
+        {{"--import-graphics", mixed, mixed}, 2, "--import-graphics не принимает файлов карт."},
+        {{"--import-graphics", mixed, "--stats"}, 2, "нельзя задавать вместе"},
         {{"--version"}, 0, {}},
     };
     for (const auto& c : cases) {
@@ -84,7 +86,7 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.errors.contains(c.error)) << run.errors.toStdString();
     }
-    EXPECT_EQ(RunVelmora({"--version"}).out, "Velmora 0.1\n");
+    EXPECT_TRUE(RunVelmora({"--version"}).out.startsWith("Velmora 0.1\n")) << "then the atlas in use";
 }
 
 // Help comes in Russian, under the name the program was started by, and

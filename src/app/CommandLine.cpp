@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas };
+enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas, ImportGraphics };
 
 struct SwitchInfo {
     Switch id;
@@ -37,6 +37,10 @@ const std::vector<SwitchInfo>& Switches()
          QStringLiteral("N"),
          QStringLiteral("Рисовать карту в масштабе 1:N (N = 1, 2, 4, 8).")},
         {Switch::Atlas, {"atlas"}, QStringLiteral("PNG"), QStringLiteral("Взять картинки тайлов из этого файла.")},
+        {Switch::ImportGraphics,
+         {"import-graphics"},
+         QStringLiteral("PATH"),
+         QStringLiteral("Взять тайлы из графики игры: файла HEROES2.AGG или папки игры.")},
     };
     return switches;
 }
@@ -71,6 +75,7 @@ QString HelpText(const QString& program)
     text += indent + QStringLiteral("%1 --stats [--json] ФАЙЛ...\n").arg(program);
     text += indent + QStringLiteral("%1 --export OUT.png [--scale N] [--atlas PNG] ФАЙЛ\n").arg(program);
     text += indent + QStringLiteral("%1 --export-dir DIR [--scale N] [--atlas PNG] ФАЙЛ...\n").arg(program);
+    text += indent + QStringLiteral("%1 --import-graphics PATH\n").arg(program);
     text += QStringLiteral("Velmora: просмотр карт и статистика ландшафта.\n\nПараметры:\n");
     constexpr qsizetype kColumn = 24;
     const QString continuation = '\n' + QString(2 + kColumn + 1, ' ');
@@ -147,6 +152,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         case Switch::Atlas:
             result.atlasPath = value;
             break;
+        case Switch::ImportGraphics:
+            result.importPath = value;
+            break;
         case Switch::Scale:
             if (const std::optional<int> level = ParseScale(value))
                 result.zoomLevel = *level;
@@ -166,18 +174,21 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
     const bool stats = given.contains(Switch::Stats);
     const bool exportOne = given.contains(Switch::Export);
     const bool exportDir = given.contains(Switch::ExportDir);
+    const bool import = given.contains(Switch::ImportGraphics);
     if (given.contains(Switch::Help))
         result.action = CommandLine::Action::Help;
     else if (given.contains(Switch::Version))
         result.action = CommandLine::Action::Version;
-    else if (int(stats) + int(exportOne) + int(exportDir) > 1)
-        result.error = QStringLiteral("--stats, --export и --export-dir нельзя задавать вместе.");
+    else if (int(stats) + int(exportOne) + int(exportDir) + int(import) > 1)
+        result.error = QStringLiteral("--stats, --export, --export-dir и --import-graphics нельзя задавать вместе.");
     else if (stats)
         result.action = CommandLine::Action::Stats;
     else if (exportOne)
         result.action = CommandLine::Action::Export;
     else if (exportDir)
         result.action = CommandLine::Action::ExportDir;
+    else if (import)
+        result.action = CommandLine::Action::Import;
     else if (result.files.size() > 1)
         result.error = QStringLiteral("Окно открывает одну карту за раз.");
 
@@ -195,5 +206,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         result.error = QStringLiteral("Не указан ни один файл карты.");
     else if (exportOne && result.files.size() != 1)
         result.error = QStringLiteral("--export рисует ровно одну карту.");
+    else if (import && !result.files.isEmpty())
+        result.error = QStringLiteral("--import-graphics не принимает файлов карт.");
     return result;
 }

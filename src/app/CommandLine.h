@@ -10,6 +10,7 @@ struct CommandLine {
         Stats,     // print the statistics of each of `files`
         Export,    // render the one map of `files` to `exportPath`
         ExportDir, // render each of `files` into `exportDir`
+        Import,    // build the atlas from the game's graphics at `importPath`
         Help,
         Version,
     };
@@ -19,7 +20,8 @@ struct CommandLine {
     bool json = false;
     QString exportPath;
     QString exportDir;
-    QString atlasPath; // empty: the atlas beside the executable
+    QString importPath;
+    QString atlasPath; // empty: the atlas in use (see CurrentTerrainAtlas)
     int zoomLevel = 0; // the export's scale: 1:1, 1:2, 1:4, 1:8 (see AtlasGeometry.h)
     QString error;     // set when the arguments make no sense
     QString helpText;

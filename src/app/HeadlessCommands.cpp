@@ -5,6 +5,8 @@
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
+#include "graphics/GraphicsImport.h"
+#include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
 
@@ -93,8 +95,8 @@ int PrintStatistics(const CommandLine& commandLine, QTextStream& out, QTextStrea
 }
 
 // The atlas for export: the picture given on the command line, which must be
-// decoded whole, or the one beside the executable, which gives black tiles
-// when it cannot be.
+// decoded whole, or the atlas in use (see CurrentTerrainAtlas), which gives
+// black tiles when it cannot be decoded.
 bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, QTextStream& errors)
 {
     QImage picture;
@@ -103,7 +105,7 @@ bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, Q
         const MutedStandardError muted;
         if (commandLine.atlasPath.isEmpty()) {
             QImage terrainImage;
-            atlases = TileAtlasLevels(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
+            atlases = TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage));
             return true;
         }
         failure = LoadTerrainPicture(commandLine.atlasPath, picture);
@@ -171,6 +173,17 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     return allExported ? kExitOk : kExitFailed;
 }
 
+int ImportGraphics(const CommandLine& commandLine, QTextStream& out, QTextStream& errors)
+{
+    const GraphicsImportOutcome outcome = ImportGameGraphics(commandLine.importPath, ImportedTerrainPath());
+    if (!outcome.imported) {
+        errors << "velmora: " << commandLine.importPath << ": " << outcome.text << Qt::endl;
+        return kExitFailed;
+    }
+    out << outcome.text << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& errors)
@@ -182,8 +195,11 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
         out << commandLine.helpText;
         return kExitOk;
     case CommandLine::Action::Version:
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
+            << CurrentTerrainAtlas().Description() << '\n';
         return kExitOk;
+    case CommandLine::Action::Import:
+        return ImportGraphics(commandLine, out, errors);
     case CommandLine::Action::Stats:
         return PrintStatistics(commandLine, out, errors);
     case CommandLine::Action::Export:

@@ -15,7 +15,11 @@
 #include "framework/customize/CustomizableMenu.h"
 #include "framework/customize/CustomizationManager.h"
 #include "framework/customize/MenuHost.h"
+#include "graphics/GameArchives.h"
+#include "graphics/GameSearch.h"
+#include "graphics/GraphicsImport.h"
 #include "map/VelmoraDoc.h"
+#include "render/TerrainAtlasSource.h"
 #include "render/VelmoraView.h"
 #include "stats/TerrainCensus.h"
 #include "stats/TerrainInfo.h"
@@ -97,6 +101,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
 {
     InstallTranslations();
     recentFiles_.Load(settings_);
+    SearchForGameOnce(settings_, UsualGameFolders(QDir::homePath()), ImportedTerrainPath());
 
     document_ = new CVelmoraDoc;
     FailureReporter& reporter = *this;
@@ -109,10 +114,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     PreLoadState();
     connect(view_, &CVelmoraView::contextMenuRequested, this,
             [this](const QPoint& at) { contextMenus_.ShowPopup(MenuId::EditContext, at); });
-    connect(frame_.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
-        for (const QString& path : paths)
-            OpenMap(path);
-    });
+    connect(frame_.get(), &CMainFrame::filesDropped, this, &CVelmoraApp::OnFilesDropped);
     connect(frame_.get(), &CMainFrame::closing, this, &CVelmoraApp::SaveState);
     connect(&fileWatcher_, &FileChangeWatcher::changed, this,
             [this] { ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске.")); });
@@ -249,6 +251,31 @@ void CVelmoraApp::OnOpenRecentFile(int index)
     const QString path = recentFiles_.Entries().value(index);
     if (!OpenMap(path))
         recentFiles_.Remove(index);
+}
+
+// A game archive among the files brings the game's tiles in; maps open as ever.
+void CVelmoraApp::OnFilesDropped(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (IsGameArchiveName(path))
+            ImportDroppedGraphics(path);
+        else
+            OpenMap(path);
+    }
+}
+
+void CVelmoraApp::ImportDroppedGraphics(const QString& path)
+{
+    BeginWait();
+    const GraphicsImportOutcome outcome = ImportGameGraphics(path, ImportedTerrainPath());
+    EndWait();
+    if (!outcome.imported) {
+        ReportFailure(path, outcome.text);
+        return;
+    }
+    view_->ReloadAtlas(ImportedTerrainPath());
+    OnDocumentChanged(); // the overview redraws with the new tiles
+    frame_->statusBar()->showMessage(outcome.text);
 }
 
 void CVelmoraApp::OnAppAbout()

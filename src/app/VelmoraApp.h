@@ -53,6 +53,8 @@ private:
     void OnFileOpen();
     void OnFileSaveAs();
     void OnOpenRecentFile(int index);
+    void OnFilesDropped(const QStringList& paths);
+    void ImportDroppedGraphics(const QString& path);
     void OnAppAbout();
     void OnDocumentChanged();
     void SaveState();

@@ -96,8 +96,15 @@ QImage MakeTileAtlas(const QImage& picture)
 
 QImage BuildTileAtlas(const QString& path, QImage& terrainImage)
 {
+    std::optional<PaletteCycle> unused;
+    return BuildTileAtlas(path, terrainImage, unused);
+}
+
+QImage BuildTileAtlas(const QString& path, QImage& terrainImage, std::optional<PaletteCycle>& cycle)
+{
     LoadTerrainPicture(path, terrainImage); // the outcome is ignored: black tiles, silently
     QImage atlas = MakeTileAtlas(terrainImage);
+    cycle = PaletteCycle::Of(terrainImage);
     terrainImage = QImage();
     return atlas;
 }

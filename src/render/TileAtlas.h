@@ -1,7 +1,11 @@
 #pragma once
 
+#include "render/PaletteCycle.h"
+
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 // The tile atlas: the 432 ground images on one 864 x 512 surface in the
 // format that paints use (QImage::Format_RGB32), so that drawing a tile is a
@@ -31,6 +35,9 @@ QImage MakeTileAtlas(const QImage& picture);
 // decoded whole (LoadTerrainPicture) leaves the atlas black: the map is still
 // drawn, and nothing is said.
 QImage BuildTileAtlas(const QString& path, QImage& terrainImage);
+// The same, keeping in `cycle` the colour cycle of a palette picture (nothing
+// for any other), before the decoded picture is released.
+QImage BuildTileAtlas(const QString& path, QImage& terrainImage, std::optional<PaletteCycle>& cycle);
 
 // Draws `picture` onto `atlas` at (0, 0), one pixel to one pixel; what lies
 // beyond the atlas is dropped. A picture without alpha is copied; one with

@@ -1,5 +1,6 @@
 #include "render/TileAtlasLevels.h"
 
+#include <cstring>
 #include <vector>
 
 TileAtlasLevels::TileAtlasLevels(QImage full)
@@ -8,6 +9,23 @@ TileAtlasLevels::TileAtlasLevels(QImage full)
         levels_[static_cast<std::size_t>(level)] = ReduceImage(full, ReductionAt(level));
     averages_ = ReduceImage(full, kTileSize);
     levels_[0] = std::move(full);
+}
+
+void TileAtlasLevels::RefreshCells(const std::vector<int>& cells, int level)
+{
+    if (level == 0)
+        return;
+    QImage& reduced = levels_[static_cast<std::size_t>(level)];
+    const int size = TileSizeAt(level);
+    for (const int g : cells) {
+        const int column = g % kAtlasColumns;
+        const int row = g / kAtlasColumns;
+        const QImage cell =
+            ReduceImage(levels_[0].copy(column * kTileSize, row * kTileSize, kTileSize, kTileSize), ReductionAt(level));
+        for (int y = 0; y < size; ++y)
+            std::memcpy(reduced.scanLine(row * size + y) + column * size * 4, cell.constScanLine(y),
+                        static_cast<std::size_t>(size) * 4);
+    }
 }
 
 QImage ReduceImage(const QImage& image, int factor)

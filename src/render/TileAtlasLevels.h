@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <array>
+#include <vector>
 
 // The tile atlas at every zoom level, made once from the 1:1 atlas: the atlas
 // itself and its reductions to 1/2, 1/4 and 1/8 (tiles of 16, 8 and 4 pixels),
@@ -27,6 +28,12 @@ public:
 
     bool IsNull() const { return levels_[0].isNull(); }
     const QImage& Full() const { return levels_[0]; }
+    // The 1:1 atlas, to be changed in place (as the water's colour cycle
+    // does); RefreshCells then brings a level's reductions of the changed
+    // cells along. The average colours stay as first made.
+    QImage& MutableFull() { return levels_[0]; }
+    // Reduces `cells` (ground indices) of the 1:1 atlas anew into `level`.
+    void RefreshCells(const std::vector<int>& cells, int level);
     // The atlas of zoom level 0 to kZoomLevels - 1, tiles of TileSizeAt(level).
     const QImage& At(int level) const { return levels_[static_cast<std::size_t>(level)]; }
     // kAtlasColumns x kAtlasRows pixels: each cell's average colour.

@@ -3,7 +3,9 @@
 #include "map/AtlasGeometry.h"
 #include "map/VelmoraDoc.h"
 #include "render/PaintPlan.h"
+#include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
+#include "render/WaterAnimation.h"
 #include "render/ZoomGeometry.h"
 
 #include <QContextMenuEvent>
@@ -31,7 +33,10 @@ void FillStrip(QPainter& painter, const QRect& strip)
 
 } // namespace
 
-CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent) : QAbstractScrollArea(parent), document(doc)
+CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent)
+    : QAbstractScrollArea(parent), document(doc),
+      water(new WaterAnimation(
+          *this, [this] { return document.readyToDraw && waterCycle; }, [this] { AdvanceWater(); }))
 {
     // The map covers its part of the viewport in full, so Qt must not clear
     // it first; the paint event fills the rest itself.
@@ -48,15 +53,39 @@ void CVelmoraView::OnInitialUpdate()
     if (!document.newMapPending) {
         LayOut(QSize(0, 0));
         document.readyToDraw = false;
+        water->Update();
         return;
     }
     document.newMapPending = false;
     LayOut(ContentSize());
     ScrollTo(QPoint(0, 0));
     if (atlases.IsNull())
-        atlases = TileAtlasLevels(BuildTileAtlas(DefaultTerrainPath(), document.terrainImage));
+        atlases = TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, document.terrainImage, waterCycle));
     document.readyToDraw = true;
     ReportVisibleTiles();
+    water->Update();
+}
+
+void CVelmoraView::ReloadAtlas(const QString& path)
+{
+    atlases = TileAtlasLevels(BuildTileAtlas(path, document.terrainImage, waterCycle));
+    viewport()->update();
+    water->Update();
+}
+
+QRect CVelmoraView::AdvanceWater()
+{
+    if (!document.readyToDraw || !waterCycle)
+        return {};
+    waterCycle->Step(atlases.MutableFull());
+    if (zoomLevel > 0)
+        atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
+    const QPoint scroll = ScrollPosition();
+    const QRect visible(scroll, viewport()->size());
+    const QRect changed = waterCycle->ChangedArea(*document.map, visible, TileSize()).translated(-scroll);
+    if (!changed.isEmpty())
+        viewport()->update(changed);
+    return changed;
 }
 
 void CVelmoraView::ZoomAbout(int level, QPoint anchor)
@@ -66,6 +95,9 @@ void CVelmoraView::ZoomAbout(int level, QPoint anchor)
         return;
     const QPoint scroll = ScrollKeepingAnchor(ScrollPosition(), anchor, TileSize(), TileSizeAt(level));
     zoomLevel = level;
+    // The water may have moved on since this level was last shown.
+    if (waterCycle)
+        atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
     LayOut(document.readyToDraw ? ContentSize() : QSize(0, 0));
     ScrollTo(scroll);
     viewport()->update();

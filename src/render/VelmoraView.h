@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DocumentView.h"
+#include "render/PaletteCycle.h"
 #include "render/TileAtlasLevels.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class CVelmoraDoc;
+class WaterAnimation;
 
 // The window's view of the document: the map at full size, one 32 x 32 tile
 // image per tile, scrolled by the scroll bars, the keyboard, the wheel and by
@@ -36,7 +38,8 @@ public:
     QPoint ScrollPosition() const;
     void ScrollTo(QPoint position);
 
-    // The tile images, built from the default picture with the first map.
+    // The tile images, built with the first map from the atlas in use (see
+    // CurrentTerrainAtlas).
     const QImage& Atlas() const { return atlases.Full(); }
     const TileAtlasLevels& Atlases() const { return atlases; }
 
@@ -52,6 +55,16 @@ public:
     // Scrolls so that the point `tile` (in tiles, fractions allowed) of the
     // map is in the middle of the viewport, as far as the scroll bars go.
     void CentreOn(QPointF tile);
+
+    // Builds the atlas anew from the picture at `path`, as after the game's
+    // graphics were imported, and redraws the map with it.
+    void ReloadAtlas(const QString& path);
+
+    // One step of the water's colour cycle: the cycling cells of the atlas are
+    // rewritten and the part of the viewport that shows them is repainted.
+    // Returns that part, in the viewport's coordinates.
+    QRect AdvanceWater();
+    const WaterAnimation& Water() const { return *water; }
 
 signals:
     // On a right-button release or the context-menu key; `globalPos` is the
@@ -98,6 +111,9 @@ private:
     CVelmoraDoc& document;
     TileAtlasLevels atlases;
     int zoomLevel = 0;
+    // The atlas's colour cycle, when its picture is a palette image.
+    std::optional<PaletteCycle> waterCycle;
+    WaterAnimation* water;
     // The surface one paint draws its tiles on; null outside a paint.
     QImage paintBitmap;
     // The map's size in pixels as laid out; empty when no map is.

@@ -4,6 +4,7 @@
 #include "XServer.h"
 
 #include "app/MapExport.h"
+#include "graphics/GameSearch.h"
 #include "render/TileAtlas.h"
 
 #include <QDir>
@@ -45,9 +46,18 @@ TEST(EndToEnd, OpensAMapMaximizedFollowsItsFileAndRemembersIt)
     file.write(EncodeMapFile(10, 8, GenerateTerrain(10, 8, 9)));
     file.close();
 
+    // The program's settings and data go to this test's own folder, and the
+    // first start's search for the game counts as done, so that the program
+    // looks nowhere on this machine.
+    {
+        QSettings settings(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
+        RememberGameSearchDone(settings);
+    }
+
     QProcess velmora;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
     environment.remove("QT_QPA_PLATFORM");
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,6 +1,7 @@
 // The window as a user drives it: opening maps, the caption, the menus and
 // shortcuts, the recent files, dropping files, the context menu.
 
+#include "GameFixtures.h"
 #include "MapFixtures.h"
 #include "MessageBoxWatcher.h"
 #include "TestFiles.h"
@@ -12,8 +13,11 @@
 #include "app/VelmoraApp.h"
 #include "framework/CommandHints.h"
 #include "framework/FilePaths.h"
+#include "graphics/GameSearch.h"
 #include "map/VelmoraDoc.h"
+#include "render/TerrainAtlasSource.h"
 #include "render/VelmoraView.h"
+#include "render/WaterAnimation.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -43,7 +47,11 @@ class Window : public ::testing::Test {
 protected:
     Window()
     {
-        QSettings("Tarvell", "Velmora").clear();
+        QSettings settings("Tarvell", "Velmora");
+        settings.clear();
+        // The first start's search for the game counts as done: no test
+        // looks through this machine.
+        RememberGameSearchDone(settings);
         app = std::make_unique<CVelmoraApp>();
         EXPECT_TRUE(app->InitInstance(CommandLine{}));
     }
@@ -225,6 +233,73 @@ TEST_F(Window, DroppedFilesOpenLikeFileOpen)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&app->MainFrame(), &drop);
     EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Dropped.hxc");
+}
+
+// Drops `path` on the main window, as a file manager would.
+void Drop(QWidget& window, const QString& path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+}
+
+// Each test that imports leaves no atlas behind for the next.
+struct ImportedAtlasRemover {
+    ~ImportedAtlasRemover() { QFile::remove(ImportedTerrainPath()); }
+};
+
+TEST_F(Window, DroppedGameArchiveRedrawsTheMapWithTheGamesTiles)
+{
+    const ImportedAtlasRemover remover;
+    ASSERT_TRUE(app->OpenMap(Write("Map.mp2")));
+    const QImage before = View().Atlas();
+    const QByteArray tiles = RandomGroundTiles(5);
+    const QByteArray palette = RandomPalette(6);
+    QByteArray broken = GameArchive(tiles, palette);
+    broken[2] = static_cast<char>(broken[2] ^ 1);
+    app->MainFrame().show();
+
+    MessageBoxWatcher boxes;
+    Drop(app->MainFrame(), Write("broken.agg", broken));
+    EXPECT_EQ(boxes.Texts(), QStringList{"Архив повреждён: код файла ICN.TXT не совпадает с его именем."});
+    EXPECT_EQ(View().Atlas(), before);
+
+    Drop(app->MainFrame(), Write("HEROES2.AGG", GameArchive(tiles, palette)));
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Map.mp2") << "the map stays open";
+    for (const QPoint at : {QPoint(0, 0), QPoint(100, 70), QPoint(863, 511)})
+        EXPECT_EQ(View().Atlas().pixel(at), PaletteColour(palette, GroundIndexAt(tiles, at.x(), at.y())));
+    EXPECT_TRUE(app->MainFrame().statusBar()->currentMessage().startsWith("Тайлы игры взяты из"));
+}
+
+TEST_F(Window, WaterMovesOnlyWhileAMapIsOnTheScreen)
+{
+    const ImportedAtlasRemover remover;
+    app->MainFrame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app->MainFrame()));
+    ASSERT_TRUE(app->OpenMap(Write("Map.mp2")));
+    const WaterAnimation& water = View().Water();
+    EXPECT_FALSE(water.IsRunning()) << "the default atlas is no palette picture";
+
+    Drop(app->MainFrame(), Write("HEROES2.AGG", GameArchive(RandomGroundTiles(5), RandomPalette(6))));
+    EXPECT_TRUE(water.IsRunning());
+    EXPECT_EQ(water.kStepInterval.count(), 220);
+
+    app->MainFrame().showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(water.IsRunning()) << "minimised";
+    app->MainFrame().showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(water.IsRunning()) << "restored";
+    app->MainFrame().hide();
+    EXPECT_FALSE(water.IsRunning()) << "hidden";
+    app->MainFrame().show();
+    EXPECT_TRUE(water.IsRunning());
+    Command(Command::FileNew)->trigger();
+    EXPECT_FALSE(water.IsRunning()) << "no map";
 }
 
 TEST_F(Window, RightClickOpensTheEditMenuWithItsItemsGreyed)

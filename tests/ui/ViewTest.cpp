@@ -6,6 +6,7 @@
 #include "framework/SingleDocTemplate.h"
 #include "map/VelmoraDoc.h"
 #include "render/TileAtlas.h"
+#include "render/TileAtlasLevels.h"
 #include "render/VelmoraView.h"
 
 #include <QContextMenuEvent>
@@ -238,6 +239,39 @@ TEST_F(View, NextMapStartsTopLeftAtItsOwnSizeFromTheSameAtlas)
     const QImage screen = Screen();
     EXPECT_TRUE(AreaShows(screen, QRect(0, 0, 1280, 1200), MapPicture().copy(0, 0, 1280, 1200)));
     EXPECT_TRUE(AreaIsGrey(screen, QRect(1280, 0, view.viewport()->width() - 1280, 1200)));
+}
+
+TEST_F(View, WaterStepRepaintsTheTilesThatCycle)
+{
+    // A palette atlas: cell 0 all water (entry 231), every other cell entry 5.
+    QImage picture(864, 512, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours += qRgb(i, 255 - i, 0);
+    picture.setColorTable(colours);
+    picture.fill(5);
+    for (int y = 0; y < 32; ++y)
+        std::fill_n(picture.scanLine(y), 32, uchar{231});
+    const QString path = files.Path("Water.png");
+    ASSERT_TRUE(picture.save(path));
+    // Water at (1, 0) and (2, 1).
+    const std::vector<MapTile> tiles{MakeTile(100), MakeTile(0),   MakeTile(100),
+                                     MakeTile(100), MakeTile(100), MakeTile(0, 3)};
+    ASSERT_TRUE(docTemplate.OpenDocumentFile(files.Write("Water.mp2", EncodeMapFile(3, 2, tiles))));
+    view.ReloadAtlas(path);
+    EXPECT_TRUE(AreaShows(Screen(), QRect(0, 0, 96, 64), MapPicture()));
+
+    EXPECT_EQ(view.AdvanceWater(), QRect(32, 0, 64, 64));
+    EXPECT_EQ(view.Atlas().pixel(0, 0), colours[237]) << "231 shows 237's colour after one step";
+    EXPECT_EQ(view.Atlas().pixel(32, 0), colours[5]);
+    EXPECT_TRUE(AreaShows(Screen(), QRect(0, 0, 96, 64), MapPicture()));
+
+    // A reduced level shows the water as it stands when the view zooms to
+    // it, and moves along with it from then on.
+    view.SetZoomLevel(1);
+    EXPECT_EQ(view.Atlases().At(1), ReduceImage(view.Atlas(), 2));
+    EXPECT_EQ(view.AdvanceWater(), QRect(16, 0, 32, 32));
+    EXPECT_EQ(view.Atlases().At(1), ReduceImage(view.Atlas(), 2));
 }
 
 TEST_F(View, NewDocumentTakesTheMapOffTheScreen)

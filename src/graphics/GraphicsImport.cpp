@@ -1,0 +1,75 @@
+#include "graphics/GraphicsImport.h"
+
+#include "graphics/GameArchives.h"
+#include "graphics/GamePalette.h"
+#include "graphics/GroundAtlas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr QByteArrayView kGroundFile = "GROUND32.TIL";
+constexpr QByteArrayView kPaletteFile = "KB.PAL";
+
+GraphicsImportOutcome Failed(const QString& reason) { return {false, reason}; }
+
+// A file's own fault, named so that the user knows which one.
+GraphicsImportOutcome FailedIn(QByteArrayView file, const QString& reason)
+{
+    return Failed(QString::fromLatin1(file) + QStringLiteral(": ") + reason);
+}
+
+// Writes the picture aside and moves it into place; returns what went wrong.
+QString WriteAtlas(const QImage& atlas, const QString& target)
+{
+    const QString failed = QStringLiteral("Не удалось записать атлас тайлов %1: %2");
+    const QString shown = QDir::toNativeSeparators(target);
+    if (!QDir().mkpath(QFileInfo(target).path()))
+        return failed.arg(shown, QStringLiteral("не удалось создать папку."));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed.arg(shown, file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(atlas)) {
+        file.cancelWriting();
+        return failed.arg(shown, writer.errorString());
+    }
+    if (!file.commit())
+        return failed.arg(shown, file.errorString());
+    return {};
+}
+
+} // namespace
+
+GraphicsImportOutcome ImportGameGraphics(const QString& source, const QString& target)
+{
+    QString error;
+    const std::optional<GameArchives> archives = GameArchives::Open(source, error);
+    if (!archives)
+        return Failed(error);
+    const std::optional<GameArchives::File> groundFile = archives->Find(kGroundFile, error);
+    if (!groundFile)
+        return Failed(error);
+    const std::optional<GameArchives::File> paletteFile = archives->Find(kPaletteFile, error);
+    if (!paletteFile)
+        return Failed(error);
+
+    const std::optional<TileSet> ground = ReadTileSet(groundFile->bytes, error);
+    if (!ground)
+        return FailedIn(kGroundFile, error);
+    const std::optional<QList<QRgb>> palette = ReadGamePalette(paletteFile->bytes, error);
+    if (!palette)
+        return FailedIn(kPaletteFile, error);
+    const std::optional<QImage> atlas = GroundAtlasImage(*ground, *palette, error);
+    if (!atlas)
+        return Failed(error);
+
+    const QString failure = WriteAtlas(*atlas, target);
+    if (!failure.isEmpty())
+        return Failed(failure);
+    return {true, QStringLiteral("Тайлы игры взяты из %1 и записаны в %2.")
+                      .arg(QDir::toNativeSeparators(groundFile->archivePath), QDir::toNativeSeparators(target))};
+}

@@ -1,0 +1,82 @@
+#include "GameFixtures.h"
+#include "TestFiles.h"
+
+#include "graphics/GameSearch.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameSearch : public ::testing::Test {
+protected:
+    QString Folder(const QString& path) const
+    {
+        QDir(files.Path("")).mkpath(path);
+        return QDir::cleanPath(files.Path(path));
+    }
+
+    TestFiles files;
+    QString home = Folder("home");
+    QString system = Folder("system");
+};
+
+TEST_F(GameSearch, UsualFoldersAreUnderHomeWineAndTheSystemsGames)
+{
+    Folder("home/GOG Games");
+    Folder("home/.wine/drive_c/GOG Games");
+    Folder("home/.local/share/wineprefixes/heroes/drive_c/Program Files (x86)");
+
+    const QStringList folders = UsualGameFolders(home, system);
+    const QStringList expected{
+        home + "/GOG Games/Heroes of Might and Magic 2",
+        home + "/HEROES2",
+        home + "/.wine/drive_c/GOG Games/HoMM 2 Gold",
+        home + "/.wine/drive_c/heroes2",
+        home + "/.local/share/wineprefixes/heroes/drive_c/Program Files (x86)/Heroes of Might and Magic II",
+        system + "/heroes2",
+    };
+    qsizetype previous = -1;
+    for (const QString& folder : expected) {
+        const qsizetype at = folders.indexOf(folder);
+        EXPECT_GT(at, previous) << folder.toStdString();
+        previous = std::max(previous, at);
+    }
+    for (const QString& folder : folders)
+        EXPECT_FALSE(folder.contains(home + "/Games/")) << "a parent that is not there adds nothing";
+}
+
+TEST_F(GameSearch, ImportsFromTheFirstCompleteGameOnlyOnce)
+{
+    const QByteArray tiles = RandomGroundTiles(1);
+    const QByteArray palette = RandomPalette(2);
+    const QByteArray otherTiles = RandomGroundTiles(3);
+    Folder("incomplete");
+    files.Write("incomplete/HEROES2.AGG", WriteAggArchive({{"GROUND32.TIL", otherTiles}}));
+    Folder("game/DATA");
+    files.Write("game/DATA/HEROES2.AGG", GameArchive(tiles, palette));
+    Folder("later");
+    files.Write("later/HEROES2.AGG", GameArchive(otherTiles, palette));
+    const QStringList folders{files.Path("nowhere"), files.Path("incomplete"), files.Path("game"), files.Path("later")};
+    const QString target = files.Path("data/Terrain.png");
+    QSettings settings(files.Path("Velmora.conf"), QSettings::IniFormat);
+
+    ASSERT_TRUE(SearchForGameOnce(settings, folders, target));
+    EXPECT_EQ(QImage(target).pixelIndex(33, 0), GroundIndexAt(tiles, 33, 0));
+    EXPECT_TRUE(GameSearchDone(settings));
+    EXPECT_TRUE(QSettings(files.Path("Velmora.conf"), QSettings::IniFormat).childGroups().contains("GameGraphics"));
+
+    QFile::remove(target);
+    EXPECT_FALSE(SearchForGameOnce(settings, folders, target)) << "the search runs once";
+    EXPECT_FALSE(QFile::exists(target));
+
+    // An atlas imported already is never searched for.
+    QSettings fresh(files.Path("Fresh.conf"), QSettings::IniFormat);
+    files.Write("data/Terrain.png", "the player's own");
+    EXPECT_FALSE(SearchForGameOnce(fresh, folders, target));
+    EXPECT_FALSE(GameSearchDone(fresh));
+}
+
+} // namespace

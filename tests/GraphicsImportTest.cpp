@@ -1,0 +1,179 @@
+// Importing the game's graphics from the command line, and the atlas that
+// the program then uses.
+
+#include "GameFixtures.h"
+#include "MapFixtures.h"
+#include "ProcessRun.h"
+#include "TestFiles.h"
+
+#include "render/TerrainAtlasSource.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether `atlas` holds `tiles` through `palette`, index for index, naming
+// the first pixel that does not.
+testing::AssertionResult HoldsGroundImages(const QImage& atlas, const QByteArray& tiles, const QByteArray& palette)
+{
+    if (atlas.format() != QImage::Format_Indexed8 || atlas.size() != QSize(864, 512) || atlas.colorCount() != 256)
+        return testing::AssertionFailure() << "not an 864 x 512 picture of 256 palette entries";
+    for (int i = 0; i < 256; ++i) {
+        if (atlas.color(i) != PaletteColour(palette, i))
+            return testing::AssertionFailure() << "palette entry " << i;
+    }
+    for (int y = 0; y < atlas.height(); ++y) {
+        for (int x = 0; x < atlas.width(); ++x) {
+            if (atlas.pixelIndex(x, y) != GroundIndexAt(tiles, x, y))
+                return testing::AssertionFailure() << "pixel (" << x << ", " << y << ")";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Every test process has a data folder of its own (see TestMain); each test
+// starts without an imported atlas and leaves none behind.
+class GraphicsImport : public ::testing::Test {
+protected:
+    GraphicsImport() { QFile::remove(ImportedTerrainPath()); }
+    ~GraphicsImport() override { QFile::remove(ImportedTerrainPath()); }
+
+    QString Folder(const QString& name) const
+    {
+        QDir(files.Path("")).mkpath(name);
+        return files.Path(name);
+    }
+
+    TestFiles files;
+    QByteArray tiles = RandomGroundTiles(1);
+    QByteArray palette = RandomPalette(2);
+};
+
+TEST_F(GraphicsImport, AtlasHoldsTheGroundImagesIndexForIndexWithTheGamesPalette)
+{
+    const QString archive = files.Write("HEROES2.AGG", GameArchive(tiles, palette));
+    const ProcessResult run = RunVelmora({"--import-graphics", archive});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              QString("Тайлы игры взяты из %1 и записаны в %2.\n").arg(archive, ImportedTerrainPath()).toStdString());
+
+    const QByteArray png = FileBytes(ImportedTerrainPath());
+    ASSERT_GT(png.size(), 26);
+    EXPECT_EQ(png[24], 8) << "bit depth";
+    EXPECT_EQ(png[25], 3) << "colour type: palette";
+    EXPECT_TRUE(HoldsGroundImages(QImage(ImportedTerrainPath()), tiles, palette));
+    EXPECT_EQ(QDir(QFileInfo(ImportedTerrainPath()).path()).entryList(QDir::Files), QStringList{"Terrain.png"})
+        << "no temporary file left behind";
+}
+
+TEST_F(GraphicsImport, ExpansionWinsForTheFilesItHolds)
+{
+    // As installed: the base game's archive in DATA, the expansion's beside
+    // it without a palette, the names in any letter case.
+    const QString game = Folder("Game/data");
+    files.Write("Game/data/heroes2.agg", GameArchive(tiles, palette));
+    const QByteArray expansionTiles = RandomGroundTiles(3);
+    files.Write("Game/Heroes2x.Agg", WriteAggArchive({{"GROUND32.TIL", expansionTiles}}));
+
+    ASSERT_EQ(RunVelmora({"--import-graphics", files.Path("Game")}).status, 0);
+    EXPECT_TRUE(HoldsGroundImages(QImage(ImportedTerrainPath()), expansionTiles, palette));
+
+    // An archive named by the user comes first; what it lacks comes from the
+    // game's archives beside it.
+    ASSERT_EQ(RunVelmora({"--import-graphics", files.Path("Game/data/heroes2.agg")}).status, 0);
+    EXPECT_TRUE(HoldsGroundImages(QImage(ImportedTerrainPath()), tiles, palette));
+    ASSERT_EQ(RunVelmora({"--import-graphics", files.Path("Game/Heroes2x.Agg")}).status, 0);
+    EXPECT_TRUE(HoldsGroundImages(QImage(ImportedTerrainPath()), expansionTiles, palette));
+}
+
+TEST_F(GraphicsImport, FailuresSayWhyAndKeepTheAtlas)
+{
+    Folder("good");
+    ASSERT_EQ(RunVelmora({"--import-graphics", files.Write("good/HEROES2.AGG", GameArchive(tiles, palette))}).status,
+              0);
+    const QByteArray atlas = FileBytes(ImportedTerrainPath());
+    QByteArray wrongId = GameArchive(tiles, palette);
+    wrongId[2] = static_cast<char>(wrongId[2] ^ 1);
+    const QString fifo = files.Path("fifo.agg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {files.Path("Missing.agg"), "Нет такого файла или папки."},
+        {Folder("Empty"), "В папке нет ни HEROES2X.AGG, ни HEROES2.AGG."},
+        {fifo, "Это не обычный файл."},
+        {files.Write("wrong-id.agg", wrongId), "Архив повреждён: код файла ICN.TXT не совпадает с его именем."},
+        {files.Write("no-tiles.agg", WriteAggArchive({{"KB.PAL", palette}})), "В архиве нет файла GROUND32.TIL."},
+        {files.Write("no-palette.agg", WriteAggArchive({{"GROUND32.TIL", tiles}})), "В архиве нет файла KB.PAL."},
+        {files.Write("few.agg", GameArchive(tiles.left(6 + 431 * 1024), palette)),
+         "GROUND32.TIL: Файл картинок повреждён: по заголовку в нём 442368 байт картинок, а есть только 441344."},
+        {files.Write("431.agg", GameArchive(WriteTileSet(431, 32, 32, tiles.mid(6)), palette)),
+         "GROUND32.TIL не подходит: нужно 432 картинки 32 x 32, а в нём 431 шт. размером 32 x 32."},
+        {files.Write("small.agg", GameArchive(WriteTileSet(432, 16, 16, tiles.mid(6)), palette)),
+         "GROUND32.TIL не подходит: нужно 432 картинки 32 x 32, а в нём 432 шт. размером 16 x 16."},
+        {files.Write("bad-palette.agg", GameArchive(tiles, palette.chopped(1))),
+         "KB.PAL: Файл палитры повреждён: в нём 767 байт, а нужно 768."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora({"--import-graphics", c.path});
+        EXPECT_EQ(run.status, 1) << c.path.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), QString("velmora: %1: %2\n").arg(c.path, c.error).toStdString());
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(FileBytes(ImportedTerrainPath()), atlas) << c.path.toStdString();
+    }
+}
+
+TEST_F(GraphicsImport, ImportedAtlasComesBeforeTheOneBesideTheProgram)
+{
+    const QString beside = QFileInfo(VELMORA_EXECUTABLE).dir().filePath("Data/Terrain.png");
+    EXPECT_EQ(RunVelmora({"--version"}).out,
+              QString("Velmora 0.1\nАтлас тайлов: рядом с программой, %1\n").arg(beside));
+
+    ASSERT_EQ(RunVelmora({"--import-graphics", files.Write("HEROES2.AGG", GameArchive(tiles, palette))}).status, 0);
+    EXPECT_EQ(RunVelmora({"--version"}).out,
+              QString("Velmora 0.1\nАтлас тайлов: из графики игры, %1\n").arg(ImportedTerrainPath()));
+
+    // The export draws from it; --atlas still overrides it.
+    const QString map = files.Write("One.mp2", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(300)}));
+    const QString picture = files.Path("One.png");
+    ASSERT_EQ(RunVelmora({"--export", picture, map}).status, 0);
+    const QPoint cell((300 % 27) * 32, (300 / 27) * 32);
+    for (const QPoint at : {QPoint(0, 0), QPoint(31, 17)})
+        EXPECT_EQ(QImage(picture).pixel(at),
+                  PaletteColour(palette, GroundIndexAt(tiles, cell.x() + at.x(), cell.y() + at.y())));
+    ASSERT_EQ(RunVelmora({"--export", picture, "--atlas", beside, map}).status, 0);
+    EXPECT_EQ(QImage(picture).pixel(0, 0), QImage(beside).pixel(cell));
+
+    const struct {
+        QString imported;
+        QString besideProgram;
+        TerrainAtlasSource::Origin origin;
+        QString path;
+    } cases[] = {
+        {ImportedTerrainPath(), beside, TerrainAtlasSource::Origin::Imported, ImportedTerrainPath()},
+        {files.Path("None.png"), beside, TerrainAtlasSource::Origin::BesideProgram, beside},
+        {files.Path("None.png"), files.Path("Nor.png"), TerrainAtlasSource::Origin::None, {}},
+        {files.Path(""), files.Path(""), TerrainAtlasSource::Origin::None, {}}, // folders are no pictures
+    };
+    for (const auto& c : cases) {
+        const TerrainAtlasSource source = ChooseTerrainAtlas(c.imported, c.besideProgram);
+        EXPECT_EQ(source.origin, c.origin) << c.imported.toStdString();
+        EXPECT_EQ(source.path, c.path);
+    }
+    EXPECT_EQ(TerrainAtlasSource{}.Description(), "Атлас тайлов: не найден, тайлы рисуются чёрными.");
+}
+
+} // namespace
