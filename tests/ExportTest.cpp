@@ -295,3 +295,26 @@ TEST_F(Export, PictureBeyondWhatPngHoldsIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExportProgress, FollowsTheBandsAndAStopLeavesNothingBehind)
+{
+    TestFiles files;
+    const CH2Map map = MakeMap(20, 300, GenerateTerrain(20, 300, 5));
+    QImage atlas(kAtlasWidth, kAtlasHeight, QImage::Format_RGB32);
+    atlas.fill(Qt::darkGreen);
+    QList<int> seen;
+    const QString path = files.Path("Stopped.png");
+    const QString failure = ExportMapPicture(map, atlas, path, kTileSize, [&](int done, int total) {
+        seen += done;
+        EXPECT_EQ(total, 300);
+        return seen.size() < 2;
+    });
+    EXPECT_EQ(failure, ExportCancelledText());
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_TRUE(QDir(files.Path(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nothing left";
+}
+
+} // namespace

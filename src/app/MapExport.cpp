@@ -1,6 +1,5 @@
 #include "app/MapExport.h"
 
-#include "app/MapPicturePng.h"
 #include "app/PngBandWriter.h"
 #include "framework/FileErrors.h"
 #include "map/H2Map.h"
@@ -45,7 +44,8 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize)
     return picture;
 }
 
-QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize)
+QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize,
+                         const ExportProgress& progress)
 {
     const ExportTarget target = CheckExportTarget(path);
     if (!target.refusal.isEmpty())
@@ -56,7 +56,7 @@ QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& 
     QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
         return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
-    QString failure = WriteMapPicturePng(map, atlas, tileSize, file);
+    QString failure = WriteMapPicturePng(map, atlas, tileSize, file, progress);
     // A short write (a disk filling up) keeps its reason to itself; the next
     // write tells it.
     if (failure.isEmpty() && !file.flush())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExportTarget.h"
+#include "app/MapPicturePng.h"
 #include "map/AtlasGeometry.h"
 
 #include <QImage>
@@ -30,4 +31,7 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize = kTi
 // PNG can hold is written, aside, and renamed into place, so a failure never
 // leaves half a picture. Returns what went wrong, in words for the user, or an
 // empty string.
-QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize = kTileSize);
+// `progress`, if given, follows the drawing and may stop it: nothing is then
+// left behind.
+QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize = kTileSize,
+                         const ExportProgress& progress = {});

@@ -16,7 +16,10 @@ constexpr qint64 kBandBytes = 8 << 20;
 
 } // namespace
 
-QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device)
+QString ExportCancelledText() { return QStringLiteral("Сохранение картинки отменено."); }
+
+QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device,
+                           const ExportProgress& progress)
 {
     Q_ASSERT(ExportRefusal(map.width, map.height, tileSize).isEmpty());
     const qint64 tileRowBytes = qint64{map.width} * tileSize * tileSize * 4;
@@ -31,6 +34,8 @@ QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize,
         map.DrawTiles(band, atlas, 0, r0, map.width - 1, r1, tileSize);
         if (!writer.WriteRows(band, (r1 - r0 + 1) * tileSize))
             return writer.ErrorString();
+        if (progress && !progress(r1 + 1, map.height))
+            return ExportCancelledText();
     }
     writer.Finish();
     return writer.ErrorString();

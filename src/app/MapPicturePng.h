@@ -2,13 +2,23 @@
 
 #include <QString>
 
+#include <functional>
+
 class CH2Map;
 class QImage;
 class QIODevice;
+
+// Told after each band how many of the map's tile rows are written; answers
+// whether to go on.
+using ExportProgress = std::function<bool(int rowsDone, int rowsTotal)>;
+
+// What a picture stopped by its progress reports.
+QString ExportCancelledText();
 
 // Draws the whole map, tiles of `tileSize` pixels from `atlas` (the atlas of
 // that size), into a PNG picture on `device`. The picture is drawn and
 // compressed a band of tile rows at a time, so the memory it takes is bounded
 // by a band, whatever the map's size. Returns what went wrong, in words for
 // the user, or an empty string.
-QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device);
+QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device,
+                           const ExportProgress& progress = {});

@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
 #include "app/OverviewPane.h"
+#include "app/PictureSaveCommand.h"
 #include "app/ZoomCommands.h"
 #include "framework/FilePaths.h"
 #include "framework/FolderNeighbours.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr int kStatusMessageMilliseconds = 5000;
 
 QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
-QString PngFilter() { return QStringLiteral("Изображения PNG (*.png)"); }
 
 // The map extensions as patterns the file dialog understands, in both cases'
 // spirit: the dialog splits the template's "*.mp2; *.mx2" list at blanks only,
@@ -110,6 +110,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     view_ = new CVelmoraView(*document_);
     template_->SetView(view_);
     frame_ = std::make_unique<CMainFrame>(commands_, recentFiles_, view_);
+    pictureSaver_ = std::make_unique<PictureSaveCommand>(*frame_, settings_, reporter);
     frame_->setWindowIcon(ProgramIcon());
     PreLoadState();
     connect(view_, &CVelmoraView::contextMenuRequested, this,
@@ -184,6 +185,8 @@ void CVelmoraApp::BindCommands()
 
 bool CVelmoraApp::OpenMap(const QString& path)
 {
+    if (pictureBeingSaved_)
+        return false; // the map is still being drawn from
     const bool opened = template_->OpenDocumentFile(path);
     if (opened)
         recentFiles_.Add(document_->GetPathName());
@@ -194,6 +197,10 @@ bool CVelmoraApp::OpenMap(const QString& path)
 // The map read again keeps its place on the screen as far as it reaches.
 void CVelmoraApp::ReloadMap(const QString& report)
 {
+    if (pictureBeingSaved_) {
+        deferredReload_ = report;
+        return;
+    }
     const QPoint scroll = view_->ScrollPosition();
     const bool reloaded = template_->ReloadDocument();
     if (reloaded)
@@ -215,6 +222,8 @@ void CVelmoraApp::OpenNeighbourMap(int step)
 
 void CVelmoraApp::OnFileNew()
 {
+    if (pictureBeingSaved_)
+        return;
     template_->NewDocument();
     OnDocumentChanged();
 }
@@ -228,21 +237,22 @@ void CVelmoraApp::OnFileOpen()
         OpenMap(ResolveLossyPath(dialog.selectedFiles().first()));
 }
 
-// Maps are never written: Save As saves the picture of the whole map.
+// Maps are never written: Save As saves the picture of the whole map. The
+// map stays as it is until the picture is written; a change of its file
+// meanwhile is read after.
 void CVelmoraApp::OnFileSaveAs()
 {
     if (!document_->readyToDraw)
         return;
-    const QString suggested = QFileInfo(document_->GetPathName()).completeBaseName() + QStringLiteral(".png");
-    const QString path = QFileDialog::getSaveFileName(frame_.get(), QString(), suggested, PngFilter(), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
-    if (path.isEmpty())
-        return;
-    BeginWait();
-    const QString failure = ExportMapPicture(*document_->map, view_->Atlas(), path);
-    EndWait();
-    if (!failure.isEmpty())
-        ReportFailure(path, failure);
+    pictureBeingSaved_ = true;
+    const QString written = pictureSaver_->Run(*document_->map, view_->Atlas(), document_->GetPathName());
+    pictureBeingSaved_ = false;
+    if (!written.isEmpty()) {
+        frame_->statusBar()->showMessage(QStringLiteral("Картинка карты сохранена: %1").arg(DisplayPath(written)),
+                                         kStatusMessageMilliseconds);
+    }
+    if (const std::optional<QString> report = std::exchange(deferredReload_, std::nullopt))
+        ReloadMap(*report);
 }
 
 // An entry that cannot be opened any more leaves the list.
@@ -256,6 +266,8 @@ void CVelmoraApp::OnOpenRecentFile(int index)
 // A game archive among the files brings the game's tiles in; maps open as ever.
 void CVelmoraApp::OnFilesDropped(const QStringList& paths)
 {
+    if (pictureBeingSaved_)
+        return;
     for (const QString& path : paths) {
         if (IsGameArchiveName(path))
             ImportDroppedGraphics(path);

@@ -13,8 +13,10 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 class CMainFrame;
+class PictureSaveCommand;
 class OverviewPane;
 class QMenu;
 class CSingleDocTemplate;
@@ -74,6 +76,11 @@ private:
     std::unique_ptr<CSingleDocTemplate> template_;
     CVelmoraView* view_ = nullptr;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<PictureSaveCommand> pictureSaver_;
+    // While a picture of the map is being written, the map must stay; a
+    // reload asked for meanwhile waits here.
+    bool pictureBeingSaved_ = false;
+    std::optional<QString> deferredReload_;
     FileChangeWatcher fileWatcher_;
     OverviewPane* overview_ = nullptr; // owned by the frame
 };

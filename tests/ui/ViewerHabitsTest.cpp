@@ -7,16 +7,22 @@
 #include "ResourceIds.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/PictureSaveCommand.h"
 #include "app/VelmoraApp.h"
 #include "framework/FileChangeWatcher.h"
 #include "map/VelmoraDoc.h"
 #include "render/VelmoraView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +134,79 @@ TEST_F(Habits, NextAndPreviousMapStepThroughTheFolder)
     previous->trigger();
     previous->trigger();
     EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - C.h2c");
+}
+
+TEST(PictureSaveCommand, ANameWithoutAnExtensionGetsPng)
+{
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"/p/Map", "/p/Map.png"},
+        {"/p/Map.png", "/p/Map.png"},
+        {"/p/Map.PNG", "/p/Map.PNG"},
+        {"/p/Map.", "/p/Map.png"},
+        {"/p/my.maps/Map", "/p/my.maps/Map.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureSaveCommand::WithPictureExtension(c.typed), c.saved) << c.typed;
+}
+
+// Answers the dialogs that Save As shows: each file dialog with the next
+// name of `names` (cancelling once they are used up), each message box with
+// OK, keeping its text.
+class SaveDialogDriver {
+public:
+    explicit SaveDialogDriver(QStringList names) : names_(std::move(names))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start(10);
+    }
+    QStringList messages;
+    QStringList offeredNames;
+    QStringList folders;
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            messages += box->text();
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            offeredNames += dialog->findChild<QLineEdit*>()->text();
+            folders += dialog->directory().absolutePath();
+            if (names_.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>()->setText(names_.takeFirst());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    }
+    QStringList names_;
+    QTimer timer_;
+};
+
+TEST_F(Habits, SaveAsOffersTheMapsNameAddsPngAndAsksAgainAfterARefusal)
+{
+    ASSERT_TRUE(app.OpenMap(files.Write("Island.mp2", kMap)));
+    {
+        SaveDialogDriver driver({files.Path("Other.h2c"), files.Path("Picture")});
+        app.Commands().Action(Command::FileSaveAs)->trigger();
+
+        EXPECT_EQ(driver.offeredNames, QStringList({"Island.png", "Other.h2c"}));
+        ASSERT_EQ(driver.messages.size(), 1);
+        EXPECT_TRUE(driver.messages[0].contains("файл карты")) << driver.messages[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(files.Path("Other.h2c")));
+        EXPECT_EQ(QImage(files.Path("Picture.png")).size(), QSize(40 * 32, 30 * 32));
+        EXPECT_EQ(StatusMessage(), "Картинка карты сохранена: " + files.Path("Picture.png"));
+    }
+
+    // The next time the dialog starts where the picture went.
+    SaveDialogDriver again({});
+    app.Commands().Action(Command::FileSaveAs)->trigger();
+    EXPECT_EQ(again.folders, QStringList{QFileInfo(files.Path("Picture.png")).absolutePath()});
 }
 
 TEST(WindowPlacement, TheRestoredWindowStaysOnTheScreenBelowItsTitleBar)
