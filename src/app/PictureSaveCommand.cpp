@@ -94,9 +94,8 @@ QString PictureSaveCommand::Export(const CH2Map& map, const QImage& atlas, const
         return !stop;
     };
     QFutureWatcher<QString> watcher;
-    watcher.setFuture(QtConcurrent::run([&map, atlas, path, &progress] {
-        return ExportMapPicture(map, atlas, path, kTileSize, progress);
-    }));
+    watcher.setFuture(QtConcurrent::run(
+        [&map, atlas, path, &progress] { return ExportMapPicture(map, atlas, path, kTileSize, progress); }));
 
     QProgressDialog dialog(QStringLiteral("Сохранение картинки карты..."), QStringLiteral("Отмена"), 0, map.height,
                            &window_);

@@ -37,6 +37,17 @@ QPoint FindPicture(const QImage& screen, const QImage& picture)
     return {-1, -1};
 }
 
+// Starts the program as a user would, with settings of its own under `home`.
+void StartVelmora(QProcess& velmora, const QTemporaryDir& home, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.remove("QT_QPA_PLATFORM");
+    velmora.setProcessEnvironment(environment);
+    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
+    velmora.start(VELMORA_EXECUTABLE, arguments);
+}
+
 TEST(EndToEnd, OpensAMapMaximizedFollowsItsFileAndRemembersIt)
 {
     QTemporaryDir home;
@@ -120,12 +131,7 @@ TEST(EndToEnd, TheRestoredWindowTakesTwoThirdsOfTheScreenAndStaysOnIt)
     ASSERT_TRUE(windowManager.Running()) << "openbox did not start";
     QTemporaryDir home;
     QProcess velmora;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.remove("QT_QPA_PLATFORM");
-    velmora.setProcessEnvironment(environment);
-    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
-    velmora.start(VELMORA_EXECUTABLE, {});
+    StartVelmora(velmora, home, {});
 
     const XWindow window = FindWindowByTitle("Velmora - Без названия", 30);
     ASSERT_NE(window.id, 0ul);
@@ -158,12 +164,7 @@ TEST(EndToEnd, ToolbarContextMenuOpensTheCustomizeDialog)
 {
     QTemporaryDir home;
     QProcess velmora;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.remove("QT_QPA_PLATFORM");
-    velmora.setProcessEnvironment(environment);
-    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
-    velmora.start(VELMORA_EXECUTABLE, {});
+    StartVelmora(velmora, home, {});
 
     const XWindow window = FindWindowByTitle("Velmora - Без названия", 30);
     ASSERT_NE(window.id, 0ul);
