@@ -37,11 +37,18 @@ QPoint FindPicture(const QImage& screen, const QImage& picture)
     return {-1, -1};
 }
 
-// Starts the program as a user would, with settings of its own under `home`.
+// Starts the program as a user would. Its settings and data go to the test's
+// own folder `home`, and the first start's search for the game counts as
+// done, so that the program looks nowhere on this machine.
 void StartVelmora(QProcess& velmora, const QTemporaryDir& home, const QStringList& arguments)
 {
+    {
+        QSettings settings(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
+        RememberGameSearchDone(settings);
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
     environment.remove("QT_QPA_PLATFORM");
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -57,22 +64,8 @@ TEST(EndToEnd, OpensAMapMaximizedFollowsItsFileAndRemembersIt)
     file.write(EncodeMapFile(10, 8, GenerateTerrain(10, 8, 9)));
     file.close();
 
-    // The program's settings and data go to this test's own folder, and the
-    // first start's search for the game counts as done, so that the program
-    // looks nowhere on this machine.
-    {
-        QSettings settings(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
-        RememberGameSearchDone(settings);
-    }
-
     QProcess velmora;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.remove("QT_QPA_PLATFORM");
-    velmora.setProcessEnvironment(environment);
-    velmora.setProcessChannelMode(QProcess::ForwardedChannels);
-    velmora.start(VELMORA_EXECUTABLE, {map});
+    StartVelmora(velmora, home, {map});
 
     const XWindow window = FindWindowByTitle("Velmora - Small.mp2", 30);
     ASSERT_NE(window.id, 0ul) << "no window captioned after the map";
