@@ -34,6 +34,7 @@ inline constexpr int NextPane = 57680;
 inline constexpr int PreviousPane = 57681;
 inline constexpr int ViewToolbars = 59392;
 inline constexpr int ViewStatusBar = 59393;
+inline constexpr int PreviewClose = 61445;
 } // namespace Command
 
 namespace StringId {

@@ -9,6 +9,7 @@
 #include "app/OverviewPane.h"
 #include "app/PictureSaveCommand.h"
 #include "app/ZoomCommands.h"
+#include "framework/DocumentPrinter.h"
 #include "framework/FilePaths.h"
 #include "framework/FolderNeighbours.h"
 #include "framework/SingleDocTemplate.h"
@@ -21,6 +22,7 @@
 #include "graphics/GraphicsImport.h"
 #include "map/VelmoraDoc.h"
 #include "render/TerrainAtlasSource.h"
+#include "render/MapPrintout.h"
 #include "render/VelmoraView.h"
 #include "stats/TerrainCensus.h"
 #include "stats/TerrainInfo.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr int kStatusMessageMilliseconds = 5000;
 
 QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
+const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 
 // The map extensions as patterns the file dialog understands, in both cases'
 // spirit: the dialog splits the template's "*.mp2; *.mx2" list at blanks only,
@@ -102,6 +105,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     InstallTranslations();
     recentFiles_.Load(settings_);
     SearchForGameOnce(settings_, UsualGameFolders(QDir::homePath()), ImportedTerrainPath());
+    previewPages_ = settings_.value(kPreviewPagesKey, 0).toInt();
 
     document_ = new CVelmoraDoc;
     FailureReporter& reporter = *this;
@@ -162,6 +166,7 @@ void CVelmoraApp::BindCommands()
     commands_.SetHandler(Command::FileOpen, [this] { OnFileOpen(); });
     commands_.SetHandler(
         Command::FileSaveAs, [this] { OnFileSaveAs(); }, mapShown);
+    BindPrintCommands();
     commands_.SetHandler(Command::AppExit, [this] { frame_->close(); });
     commands_.SetHandler(Command::AppAbout, [this] { OnAppAbout(); });
     commands_.SetHandler(Command::TerrainInfo, [this] { document_->OnTerrainInfo(*this); });
@@ -181,6 +186,27 @@ void CVelmoraApp::BindCommands()
         Command::PreviousMap, [this] { OpenNeighbourMap(-1); }, mapFileOpen);
     commands_.SetHandler(Command::Customize, [this] { frame_->Customization().OpenDialog(); });
     commands_.UpdateStates();
+}
+
+// With no map shown the page stays blank, as an empty document prints.
+void CVelmoraApp::BindPrintCommands()
+{
+    printer_ = std::make_unique<DocumentPrinter>([this](QPainter& painter, const QRect& printable) {
+        if (document_->readyToDraw)
+            DrawMapFitted(painter, printable, *document_->map, view_->Atlas());
+    });
+    commands_.SetHandler(Command::FilePrint, [this] { printer_->Print(frame_.get()); });
+    commands_.SetHandler(Command::FilePrintDirect, [this] { printer_->PrintDirect(); });
+    commands_.SetHandler(Command::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    commands_.SetHandler(Command::FilePrintSetup, [this] { printer_->PageSetup(frame_.get()); });
+    commands_.SetHandler(Command::PreviewClose, [this] { printer_->ClosePreview(); });
+}
+
+void CVelmoraApp::OnFilePrintPreview()
+{
+    printer_->Preview(frame_.get(), previewPages_,
+                      {commands_.Action(Command::FilePrint), commands_.Action(Command::PreviewClose)});
+    settings_.setValue(kPreviewPagesKey, previewPages_);
 }
 
 bool CVelmoraApp::OpenMap(const QString& path)

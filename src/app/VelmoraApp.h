@@ -18,6 +18,7 @@
 class CMainFrame;
 class PictureSaveCommand;
 class OverviewPane;
+class DocumentPrinter;
 class QMenu;
 class CSingleDocTemplate;
 class CVelmoraDoc;
@@ -58,6 +59,8 @@ private:
     void OnFilesDropped(const QStringList& paths);
     void ImportDroppedGraphics(const QString& path);
     void OnAppAbout();
+    void BindPrintCommands();
+    void OnFilePrintPreview();
     void OnDocumentChanged();
     void SaveState();
 
@@ -83,4 +86,6 @@ private:
     std::optional<QString> deferredReload_;
     FileChangeWatcher fileWatcher_;
     OverviewPane* overview_ = nullptr; // owned by the frame
+    std::unique_ptr<DocumentPrinter> printer_;
+    int previewPages_ = 0; // pages side by side in the print preview; 0: the preview's choice
 };

@@ -1,0 +1,65 @@
+#include "framework/DocumentPrinter.h"
+
+#include "framework/PrintPreview.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+DocumentPrinter::DocumentPrinter(PageRenderer render) : render_(std::move(render)) {}
+
+bool DocumentPrinter::Print(QWidget* parent)
+{
+    QPrintDialog dialog(&printer_, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted && PrintOn(printer_);
+}
+
+bool DocumentPrinter::PrintDirect() { return printer_.isValid() && PrintOn(printer_); }
+
+bool DocumentPrinter::SelectPrinter(const QString& name)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return false;
+    printer_.setPrinterName(info.printerName());
+    return true;
+}
+
+void DocumentPrinter::PageSetup(QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer_, parent);
+    dialog.exec();
+}
+
+void DocumentPrinter::Preview(QWidget* parent, int& pages, const QList<QAction*>& toolbarActions)
+{
+    PrintPreview preview(printer_, parent);
+    QObject::connect(&preview, &PrintPreview::paintRequested, &preview,
+                     [this](QPrinter* printer) { PrintOn(*printer); });
+    if (pages != 0)
+        preview.SetPagesSideBySide(pages);
+    preview.AddToolbarActions(toolbarActions);
+    preview_ = &preview;
+    preview.exec();
+    preview_ = nullptr;
+    pages = preview.PagesSideBySide();
+}
+
+void DocumentPrinter::ClosePreview()
+{
+    if (preview_)
+        preview_->close();
+}
+
+// The painter's origin is the printable area's top-left corner; the
+// printer's own size is that area's.
+bool DocumentPrinter::PrintOn(QPrinter& printer) const
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    render_(painter, QRect(0, 0, printer.width(), printer.height()));
+    return painter.end();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPrinter>
+
+#include <functional>
+
+class QAction;
+class QPainter;
+class QWidget;
+
+// The program's printer, kept for the whole run so that the page set-up and
+// the printer chosen in the print dialog hold until the program ends, and the
+// ways of printing the document on it. The document is one page; what it
+// shows is drawn by the renderer the printer is given.
+class DocumentPrinter {
+public:
+    // Draws the document into `printable`, the page's printable area in device
+    // pixels. Drawing nothing leaves a blank page.
+    using PageRenderer = std::function<void(QPainter& painter, const QRect& printable)>;
+
+    explicit DocumentPrinter(PageRenderer render);
+
+    QPrinter& Printer() { return printer_; }
+
+    // The print dialog, then the page on the printer chosen there. False when
+    // the user cancelled or the printer refused the page.
+    bool Print(QWidget* parent);
+
+    // The page on the current printer, without a dialog. False when there is
+    // no printer or it refused the page.
+    bool PrintDirect();
+
+    // Makes the printer named `name` the current one; false when no installed
+    // printer has that name.
+    bool SelectPrinter(const QString& name);
+
+    // The page set-up dialog: paper, orientation and margins.
+    void PageSetup(QWidget* parent);
+
+    // Shows the page as it will print, modally. `pages` is how many pages
+    // stand side by side (1 or 2; 0 leaves the preview's own choice) and is
+    // set to the user's last choice when the preview closes. `toolbarActions`
+    // go at the end of the preview's toolbar.
+    void Preview(QWidget* parent, int& pages, const QList<QAction*>& toolbarActions);
+
+    // Closes the preview, if one is shown.
+    void ClosePreview();
+
+private:
+    bool PrintOn(QPrinter& printer) const;
+
+    PageRenderer render_;
+    QPrinter printer_{QPrinter::HighResolution};
+    QWidget* preview_ = nullptr;
+};

@@ -1,0 +1,186 @@
+// Printing the map: the page printed to a PDF file holds the map's picture,
+// fitted to the page; the preview keeps its page count between runs.
+
+#include "MapFixtures.h"
+#include "TestFiles.h"
+
+#include "ResourceIds.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/VelmoraApp.h"
+#include "framework/DocumentPrinter.h"
+#include "framework/PrintPreview.h"
+#include "map/AtlasGeometry.h"
+#include "render/MapPrintout.h"
+#include "render/PageFit.h"
+#include "render/TileAtlas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The images a PDF file holds, as Qt's PDF writer stores a lossless image:
+// 8-bit RGB, deflated.
+QList<QImage> PdfImages(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QList<QImage> images;
+    static const QRegularExpression header(
+        R"(/Subtype /Image\s*/Width (\d+)\s*/Height (\d+)[^>]*/ColorSpace /DeviceRGB[^>]*>>\s*stream\r?\n)");
+    for (auto match = header.globalMatch(QString::fromLatin1(pdf)); match.hasNext();) {
+        const auto m = match.next();
+        const int width = m.captured(1).toInt();
+        const int height = m.captured(2).toInt();
+        const qsizetype start = m.capturedEnd();
+        const QByteArray deflated = pdf.mid(start, pdf.indexOf("endstream", start) - start);
+        // qUncompress wants the expected size first, big-endian.
+        QByteArray sized(4, '\0');
+        qToBigEndian<quint32>(quint32(width * height * 3), sized.data());
+        const QByteArray rgb = qUncompress(sized + deflated);
+        if (rgb.size() < width * height * 3) {
+            ADD_FAILURE() << "image data cut short";
+            continue;
+        }
+        images +=
+            QImage(reinterpret_cast<const uchar*>(rgb.constData()), width, height, width * 3, QImage::Format_RGB888)
+                .convertToFormat(QImage::Format_RGB32);
+    }
+    return images;
+}
+
+// The largest difference of one colour channel between the two pictures.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+QImage Atlas()
+{
+    QImage terrainImage;
+    return BuildTileAtlas(DefaultTerrainPath(), terrainImage);
+}
+
+QImage WholePicture(const CH2Map& map, const QImage& atlas)
+{
+    QImage picture(map.width * kTileSize, map.height * kTileSize, QImage::Format_RGB32);
+    map.DrawTiles(picture, atlas, 0, 0, map.width - 1, map.height - 1);
+    return picture;
+}
+
+TEST(Printing, ThePdfPageHoldsTheMapFittedToIt)
+{
+    const QImage atlas = Atlas();
+    const struct {
+        int width;
+        int height;
+        int resolution;
+        QPageLayout::Orientation orientation;
+        bool reduced;
+    } cases[] = {
+        // At 1200 dpi the page is larger than the map's picture: it goes whole.
+        {10, 8, 1200, QPageLayout::Portrait, false},
+        // At 72 dpi it is reduced to the page, across or down.
+        {40, 30, 72, QPageLayout::Landscape, true},
+        {30, 60, 72, QPageLayout::Portrait, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.resolution);
+        const CH2Map map = MakeMap(c.width, c.height, GenerateTerrain(c.width, c.height, 5));
+        TestFiles files;
+        DocumentPrinter printer(
+            [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, map, atlas); });
+        printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+        printer.Printer().setOutputFileName(files.Path("page.pdf"));
+        printer.Printer().setResolution(c.resolution);
+        printer.Printer().setPageOrientation(c.orientation);
+        ASSERT_TRUE(printer.PrintDirect());
+
+        const QList<QImage> images = PdfImages(files.Path("page.pdf"));
+        ASSERT_FALSE(images.isEmpty());
+        const QImage picture = WholePicture(map, atlas);
+        QImage expected = picture;
+        if (c.reduced) {
+            const QRect page(0, 0, printer.Printer().width(), printer.Printer().height());
+            const QSize fitted = FitToPage(picture.size(), page).size();
+            EXPECT_TRUE(fitted.width() == page.width() || fitted.height() == page.height());
+            expected = picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        ASSERT_EQ(images.front().size(), expected.size());
+        EXPECT_LE(LargestDifference(images.front(), expected), c.reduced ? 8 : 0);
+    }
+}
+
+class PrintCommands : public ::testing::Test {
+protected:
+    PrintCommands() { QSettings("Tarvell", "Velmora").clear(); }
+
+    void Start()
+    {
+        app = std::make_unique<CVelmoraApp>();
+        ASSERT_TRUE(app->InitInstance(CommandLine{}));
+    }
+
+    ~PrintCommands() override
+    {
+        if (app)
+            app->MainFrame().close();
+    }
+
+    // Runs the preview, doing `whileShown` in it before closing it with its
+    // close button; returns the close button's tooltip.
+    QString RunPreview(const std::function<void(PrintPreview&)>& whileShown)
+    {
+        QString tooltip;
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<PrintPreview*>(QApplication::activeModalWidget());
+            if (!preview) {
+                ADD_FAILURE() << "no preview";
+                return;
+            }
+            whileShown(*preview);
+            QAction* close = app->Commands().Action(Command::PreviewClose);
+            EXPECT_TRUE(preview->findChild<QToolBar*>()->actions().contains(close));
+            tooltip = close->toolTip() + "|" + close->statusTip();
+            close->trigger();
+        });
+        app->Commands().Action(Command::FilePrintPreview)->trigger();
+        return tooltip;
+    }
+
+    std::unique_ptr<CVelmoraApp> app;
+};
+
+TEST_F(PrintCommands, PreviewStartsWithTheSavedPageCountAndSavesTheLastOne)
+{
+    QSettings("Tarvell", "Velmora").setValue("Settings/PreviewPages", 2);
+    Start();
+    for (const auto& [expected, chosen] : {std::pair{2, 1}, std::pair{1, 2}}) {
+        const QString tooltip = RunPreview([&, expected = expected, chosen = chosen](PrintPreview& preview) {
+            EXPECT_EQ(preview.PagesSideBySide(), expected);
+            preview.SetPagesSideBySide(chosen);
+        });
+        EXPECT_EQ(tooltip, "Отменить просмотр|Выход из режима предварительного просмотра");
+        EXPECT_EQ(QSettings("Tarvell", "Velmora").value("Settings/PreviewPages").toInt(), chosen);
+    }
+}
+
+} // namespace
