@@ -10,7 +10,7 @@ JOBS         ?= 2
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
             libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format \
-            libpng-dev time
+            libpng-dev time shared-mime-info desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)

@@ -5,7 +5,13 @@
 #include <QtGlobal>
 
 // The resource initialiser must be called outside any namespace, as here.
-void LoadPictures() { Q_INIT_RESOURCE(velmora); }
+void LoadPictures()
+{
+    static bool loaded = false;
+    if (!loaded)
+        Q_INIT_RESOURCE(velmora);
+    loaded = true;
+}
 
 QString ToolbarStripPath() { return QStringLiteral(":/images/toolbar-129.png"); }
 
@@ -23,4 +29,9 @@ QIcon ProgramIcon()
     for (const QString& path : ProgramIconPaths())
         icon.addFile(path);
     return icon;
+}
+
+QStringList DocumentIconPaths()
+{
+    return {QStringLiteral(":/images/velmora-map-16.png"), QStringLiteral(":/images/velmora-map-32.png")};
 }

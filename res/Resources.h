@@ -27,13 +27,16 @@ inline constexpr int kToolbarSeparator = 0;
 // The standard toolbar's entries in order; kToolbarSeparator between groups.
 // The buttons take the images of the toolbar strip in order.
 const std::vector<int>& StandardToolbarButtons();
-// Makes the compiled-in pictures available; once, before any is used.
+// Makes the compiled-in pictures available, before any is used; later calls do nothing.
 void LoadPictures();
 
 // The program's icon (icon 128), one picture per size from 16 to 256 pixels.
 QStringList ProgramIconPaths();
 // The same pictures as one icon, so that every place picks the size it needs.
 QIcon ProgramIcon();
+
+// The document icon (icon 130) of the map file type, at 16 and 32 pixels.
+QStringList DocumentIconPaths();
 
 // The 24-bit strip of button images, 16 x 15 each, grey (192, 192, 192)
 // standing for the button face.

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,37 @@ struct ProcessResult {
     QString errors;
 };
 
-// Runs `program` (the velmora under test unless told otherwise); `inChild`,
-// if given, runs in the child just before the program starts.
+// Where a run of the program keeps its settings, its desktop registration and
+// its socket: folders of the test's own, never the user's, and no display.
+class Sandbox {
+public:
+    QString DataHome() const { return dir_.filePath("data"); }
+    QString ConfigHome() const { return dir_.filePath("config"); }
+    QString RuntimeDir() const { return dir_.path(); }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", DataHome());
+        environment.insert("XDG_CONFIG_HOME", ConfigHome());
+        environment.insert("XDG_RUNTIME_DIR", RuntimeDir());
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        return environment;
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Runs `program` (the velmora under test unless told otherwise) in
+// `sandbox`; `inChild`, if given, runs in the child just before the program
+// starts.
 inline ProcessResult RunProgram(const QString& program, const QStringList& arguments,
-                                const std::function<void()>& inChild = {})
+                                const std::function<void()>& inChild = {}, const Sandbox& sandbox = Sandbox())
 {
     QProcess process;
+    process.setProcessEnvironment(sandbox.Environment());
     if (inChild)
         process.setChildProcessModifier(inChild);
     process.start(program, arguments);
@@ -60,4 +86,9 @@ private:
 inline ProcessResult RunVelmora(const QStringList& arguments, const std::function<void()>& inChild = {})
 {
     return RunProgram(VELMORA_EXECUTABLE, arguments, inChild);
+}
+
+inline ProcessResult RunVelmora(const QStringList& arguments, const Sandbox& sandbox)
+{
+    return RunProgram(VELMORA_EXECUTABLE, arguments, {}, sandbox);
 }

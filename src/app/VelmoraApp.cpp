@@ -42,6 +42,8 @@ constexpr int kStatusMessageMilliseconds = 5000;
 
 QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+// For a restart after a crash or an update; a group of the program's own.
+const QString kLastOpenMapKey = QStringLiteral("Session/LastOpenMap");
 
 // The map extensions as patterns the file dialog understands, in both cases'
 // spirit: the dialog splits the template's "*.mp2; *.mx2" list at blanks only,
@@ -139,7 +141,8 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
         OnFileNew();
     else if (!OpenMap(commandLine.files.first()))
         return false;
-    frame_->showMaximized();
+    if (!startHidden_)
+        frame_->showMaximized();
     view_->setFocus(); // the keys scroll the map from the start
     return true;
 }
@@ -330,10 +333,16 @@ void CVelmoraApp::OnDocumentChanged()
     commands_.UpdateStates();
 }
 
+QString CVelmoraApp::LastOpenMap() const { return settings_.value(kLastOpenMapKey).toString(); }
+
 void CVelmoraApp::SaveState()
 {
     frame_->SaveWorkspace(settings_);
     recentFiles_.Save(settings_);
+    if (document_->readyToDraw)
+        settings_.setValue(kLastOpenMapKey, document_->GetPathName());
+    else
+        settings_.remove(kLastOpenMapKey);
     settings_.sync();
 }
 

@@ -39,6 +39,13 @@ public:
     // could not be opened (the user has been told why): the program then ends.
     bool InitInstance(const CommandLine& commandLine);
 
+    // Keeps the window hidden at start, for a start that waits for the
+    // desktop to hand it maps. Called before InitInstance.
+    void StartHidden() { startHidden_ = true; }
+
+    // The map that was open when the program last ended; empty if none was.
+    QString LastOpenMap() const;
+
     CMainFrame& MainFrame() const { return *frame_; }
     CVelmoraDoc& Document() const { return *document_; }
     CommandTable& Commands() { return commands_; }
@@ -87,5 +94,6 @@ private:
     FileChangeWatcher fileWatcher_;
     OverviewPane* overview_ = nullptr; // owned by the frame
     std::unique_ptr<DocumentPrinter> printer_;
+    bool startHidden_ = false;
     int previewPages_ = 0; // pages side by side in the print preview; 0: the preview's choice
 };

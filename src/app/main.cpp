@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
+#include "app/DesktopStart.h"
 #include "app/HeadlessCommands.h"
-#include "app/VelmoraApp.h"
+#include "app/ProgramName.h"
+#include "app/ShellSwitches.h"
 #include "framework/FilePaths.h"
 #include "framework/Translations.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -22,13 +24,6 @@ QStringList Arguments(int argc, char* argv[])
     return arguments;
 }
 
-// Qt would abort without a display; say so in words instead.
-bool HasDisplay()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 // The file name the program was started by, for its help.
 QString ProgramName(const char* argv0) { return argv0 ? QFileInfo(QFile::decodeName(argv0)).fileName() : QString(); }
 
@@ -40,18 +35,15 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
         QTextStream(stderr) << message << Qt::endl;
 }
 
-void NameTheApplication()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarvell"));
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv), ProgramName(argc > 0 ? argv[0] : nullptr));
+    const QStringList arguments = Arguments(argc, argv);
+    const ShellSwitches shell = ParseShellSwitches(arguments);
+    const CommandLine commandLine = shell.form == ShellSwitches::Form::None
+                                        ? ParseCommandLine(arguments, ProgramName(argc > 0 ? argv[0] : nullptr))
+                                        : CommandLine{};
     if (commandLine.action != CommandLine::Action::Window || !commandLine.error.isEmpty()) {
         QCoreApplication app(argc, argv);
         NameTheApplication();
@@ -67,14 +59,5 @@ int main(int argc, char* argv[])
         QTextStream errors(stderr);
         return RunHeadless(commandLine, out, errors);
     }
-    if (!HasDisplay()) {
-        QTextStream(stderr) << "velmora: нет дисплея, окно открыть негде. Статистика карты: velmora --stats ФАЙЛ\n";
-        return kExitFailed;
-    }
-    QApplication app(argc, argv);
-    NameTheApplication();
-    CVelmoraApp velmora;
-    if (!velmora.InitInstance(commandLine))
-        return kExitFailed;
-    return QApplication::exec();
+    return RunDesktop(argc, argv, shell, commandLine);
 }

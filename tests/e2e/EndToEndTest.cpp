@@ -49,6 +49,7 @@ void StartVelmora(QProcess& velmora, const QTemporaryDir& home, const QStringLis
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_RUNTIME_DIR", home.path());
     environment.remove("QT_QPA_PLATFORM");
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedChannels);

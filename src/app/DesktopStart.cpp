@@ -1,0 +1,153 @@
+#include "app/DesktopStart.h"
+
+#include "FileType.h"
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "app/CommandLine.h"
+#include "app/HeadlessCommands.h"
+#include "app/HeadlessSession.h"
+#include "app/ProgramName.h"
+#include "app/ShellSwitches.h"
+#include "app/VelmoraApp.h"
+#include "framework/DocumentPrinter.h"
+#include "framework/ShellRegistration.h"
+#include "render/MapPrintout.h"
+#include "render/TileAtlas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+using Form = ShellSwitches::Form;
+
+// Qt would abort without a display; say so in words instead.
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// The application object each form needs: widgets where a display shows
+// them, an off-screen one for printing without a display, the core otherwise.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, Form form)
+{
+    const bool printing = form == Form::Print || form == Form::PrintTo;
+    if (form == Form::Register || (!HasDisplay() && !printing))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (!HasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+ShellRegistration Registration()
+{
+    LoadPictures();
+    return {VelmoraFileType(QCoreApplication::applicationFilePath()),
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+}
+
+// The settings file, and the maker's folder if nothing else is left in it.
+bool RemoveSettings()
+{
+    const QString path = QSettings().fileName();
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
+    QDir().rmdir(QFileInfo(path).path());
+    return true;
+}
+
+void Tell(const QString& message)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::information(nullptr, LoadString(StringId::AppName), message);
+    else
+        QTextStream(stderr) << "velmora: " << message << Qt::endl;
+}
+
+int Unregister()
+{
+    const bool registrationRemoved = Registration().Unregister();
+    const bool removed = RemoveSettings() && registrationRemoved;
+    Tell(removed ? QStringLiteral("Удалены записи системного реестра и файл INI (если он существовал).")
+                 : QStringLiteral("Не все записи системного реестра (или файла INI) были удалены."));
+    return removed ? kExitOk : kExitFailed;
+}
+
+int PrintMap(const ShellSwitches& shell)
+{
+    QTextStream errors(stderr);
+    HeadlessSession session(errors);
+    const CH2Map* map = session.OpenMap(shell.file);
+    if (!map)
+        return kExitFailed;
+    QImage terrainImage;
+    const QImage atlas = BuildTileAtlas(DefaultTerrainPath(), terrainImage);
+    DocumentPrinter printer(
+        [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, *map, atlas); });
+    QString failure;
+    if (shell.form == Form::PrintTo && !printer.SelectPrinter(shell.printer))
+        failure = QStringLiteral("принтер «%1» не найден.").arg(shell.printer);
+    else if (!printer.Printer().isValid())
+        failure = QStringLiteral("принтер по умолчанию не задан: напечатать карту не на чем.");
+    else if (!printer.PrintDirect())
+        failure = QStringLiteral("принтер «%1» не принял карту.").arg(printer.Printer().printerName());
+    if (failure.isEmpty())
+        return kExitOk;
+    errors << "velmora: " << failure << Qt::endl;
+    return kExitFailed;
+}
+
+int RunWindow(const ShellSwitches& shell, const CommandLine& commandLine)
+{
+    CVelmoraApp velmora;
+    CommandLine start = commandLine;
+    if (shell.form == Form::Restart && !velmora.LastOpenMap().isEmpty())
+        start.files = QStringList{velmora.LastOpenMap()};
+    if (shell.form == Form::Dde)
+        velmora.StartHidden();
+    if (!velmora.InitInstance(start))
+        return kExitFailed;
+    return QApplication::exec();
+}
+
+} // namespace
+
+int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const CommandLine& commandLine)
+{
+    if (!shell.error.isEmpty()) {
+        QTextStream(stderr) << "velmora: " << shell.error << Qt::endl;
+        return kExitUsage;
+    }
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, shell.form);
+    NameTheApplication();
+    // Unregistering would only take back what registering writes.
+    if (shell.form != Form::Unregister)
+        Registration().Register();
+
+    switch (shell.form) {
+    case Form::Register:
+        return kExitOk;
+    case Form::Unregister:
+        return Unregister();
+    case Form::Print:
+    case Form::PrintTo:
+        return PrintMap(shell);
+    case Form::None:
+    case Form::Dde:
+    case Form::Restart:
+        break;
+    }
+    if (!HasDisplay()) {
+        QTextStream(stderr) << "velmora: нет дисплея, окно открыть негде. Статистика карты: velmora --stats ФАЙЛ\n";
+        return kExitFailed;
+    }
+    return RunWindow(shell, commandLine);
+}

@@ -1,0 +1,115 @@
+// The map file type registered with the desktop in the user's data folder,
+// rewritten at every start and taken back by /Unregister.
+
+#include "ProcessRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const QStringList kRegistrationFiles = {
+    "applications/velmora.desktop",
+    "icons/hicolor/16x16/apps/velmora.png",
+    "icons/hicolor/16x16/mimetypes/application-x-velmora-map.png",
+    "icons/hicolor/24x24/apps/velmora.png",
+    "icons/hicolor/256x256/apps/velmora.png",
+    "icons/hicolor/32x32/apps/velmora.png",
+    "icons/hicolor/32x32/mimetypes/application-x-velmora-map.png",
+    "icons/hicolor/48x48/apps/velmora.png",
+    "mime/packages/velmora.xml",
+    "thumbnailers/velmora.thumbnailer",
+};
+
+TEST(Registration, RegisterWritesTheTypeTheProgramAndItsIcons)
+{
+    Sandbox sandbox;
+    const ProcessResult run = RunVelmora({"/Register"}, sandbox);
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    const QString data = sandbox.DataHome();
+    for (const QString& file : kRegistrationFiles)
+        EXPECT_TRUE(QFileInfo::exists(data + '/' + file)) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(sandbox.ConfigHome() + "/Tarvell/Velmora.conf")) << "no settings saved";
+
+    const QString program = QFileInfo(VELMORA_EXECUTABLE).canonicalFilePath();
+    const QString desktop = Read(data + "/applications/velmora.desktop");
+    for (const QString& line :
+         QStringList{"Name=Velmora", "Exec=" + program + " %f", "MimeType=application/x-velmora-map;", "Icon=velmora",
+                     "StartupWMClass=Velmora", "Actions=Print;", "[Desktop Action Print]", "Name=Печать",
+                     "Exec=" + program + " /p %f"})
+        EXPECT_TRUE(desktop.split('\n').contains(line)) << line.toStdString() << "\n" << desktop.toStdString();
+
+    // .mp2 belongs to MPEG audio: the type matches such files by their first bytes only.
+    const QString mime = Read(data + "/mime/packages/velmora.xml");
+    EXPECT_TRUE(mime.contains("<mime-type type=\"application/x-velmora-map\">"));
+    EXPECT_TRUE(mime.contains("<comment>Velmora.Document</comment>"));
+    for (const char* extension : {"mx2", "h2c", "hxc"})
+        EXPECT_TRUE(mime.contains(QString("<glob pattern=\"*.%1\"/>").arg(extension))) << extension;
+    EXPECT_FALSE(mime.contains("*.mp2"));
+    EXPECT_TRUE(mime.contains("<match type=\"little32\" offset=\"0\" value=\"92\"/>"));
+
+    EXPECT_TRUE(Read(data + "/thumbnailers/velmora.thumbnailer")
+                    .contains("Exec=" + program + " --thumbnail %s %i %o\nMimeType=application/x-velmora-map;"));
+    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
+        EXPECT_TRUE(QFileInfo::exists(data + "/mime/application/x-velmora-map.xml")) << "the MIME cache is updated";
+    }
+}
+
+TEST(Registration, EveryStartRewritesWhatWasChangedOrRemoved)
+{
+    Sandbox sandbox;
+    ASSERT_EQ(RunVelmora({"-REGSERVER"}, sandbox).status, 0);
+    const QString desktop = sandbox.DataHome() + "/applications/velmora.desktop";
+    const QString original = Read(desktop);
+    QFile file(desktop);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nExec=elsewhere\n");
+    file.close();
+    QFile::remove(sandbox.DataHome() + "/mime/packages/velmora.xml");
+
+    // A start that opens a window registers first; without a display it then stops.
+    RunVelmora({}, sandbox);
+    EXPECT_EQ(Read(desktop), original);
+    EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/velmora.xml"));
+}
+
+TEST(Registration, UnregisterRemovesTheRegistrationAndTheSettings)
+{
+    Sandbox sandbox;
+    ASSERT_EQ(RunVelmora({"/RegisterPerUser"}, sandbox).status, 0);
+    QDir().mkpath(sandbox.ConfigHome() + "/Tarvell");
+    QSettings(sandbox.ConfigHome() + "/Tarvell/Velmora.conf", QSettings::IniFormat)
+        .setValue("Settings/PreviewPages", 2);
+    // Another file in the data folder is not the program's to remove.
+    QFile other(sandbox.DataHome() + "/applications/other.desktop");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    const ProcessResult run = RunVelmora({"/unregister"}, sandbox);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "velmora: Удалены записи системного реестра и файл INI (если он существовал).\n");
+    for (const QString& file : kRegistrationFiles)
+        EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome() + '/' + file)) << file.toStdString();
+    EXPECT_TRUE(other.exists());
+    EXPECT_FALSE(QFileInfo::exists(sandbox.ConfigHome() + "/Tarvell")) << "the maker's folder was left empty";
+
+    // Something the program cannot remove is reported: here a folder where an icon should be.
+    QDir().mkpath(sandbox.DataHome() + "/icons/hicolor/16x16/apps/velmora.png/inside");
+    const ProcessResult refused = RunVelmora({"/UnregserverPerUser"}, sandbox);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, "velmora: Не все записи системного реестра (или файла INI) были удалены.\n");
+}
+
+} // namespace
