@@ -10,13 +10,16 @@
 #include "app/ShellSwitches.h"
 #include "app/VelmoraApp.h"
 #include "framework/DocumentPrinter.h"
+#include "framework/FilePaths.h"
 #include "framework/ShellRegistration.h"
+#include "framework/SingleInstance.h"
 #include "render/MapPrintout.h"
 #include "render/TileAtlas.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -105,12 +108,34 @@ int PrintMap(const ShellSwitches& shell)
     return kExitFailed;
 }
 
+// The socket on which the first start listens, among the user's own
+// run-time files.
+QString SocketPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/velmora.socket");
+}
+
+// A start with a file hands it to the first start's window, if one answers;
+// otherwise this start opens its own window, and listens if no other does.
 int RunWindow(const ShellSwitches& shell, const CommandLine& commandLine)
 {
     CVelmoraApp velmora;
     CommandLine start = commandLine;
     if (shell.form == Form::Restart && !velmora.LastOpenMap().isEmpty())
         start.files = QStringList{velmora.LastOpenMap()};
+
+    SingleInstance instance(SocketPath());
+    {
+        // Two starts at the same moment decide one after the other.
+        QLockFile lock(SocketPath() + QStringLiteral(".lock"));
+        lock.tryLock(2 * int(SingleInstance::kAnswerTime.count()));
+        if (!start.files.isEmpty() && instance.HandOver(AbsolutePath(start.files.first())))
+            return kExitOk;
+        if (!instance.Listen() && shell.form == Form::Dde)
+            return kExitOk; // another start waits for the desktop already
+    }
+    QObject::connect(&instance, &SingleInstance::pathReceived, &velmora, &CVelmoraApp::OpenFromShell);
+
     if (shell.form == Form::Dde)
         velmora.StartHidden();
     if (!velmora.InitInstance(start))

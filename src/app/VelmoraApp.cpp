@@ -249,6 +249,17 @@ void CVelmoraApp::OpenNeighbourMap(int step)
         OpenMap(neighbour);
 }
 
+void CVelmoraApp::OpenFromShell(const QString& path)
+{
+    if (frame_->isHidden())
+        frame_->showMaximized();
+    else if (frame_->isMinimized())
+        frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
+    frame_->raise();
+    frame_->activateWindow();
+    OpenMap(path);
+}
+
 void CVelmoraApp::OnFileNew()
 {
     if (pictureBeingSaved_)

@@ -53,6 +53,9 @@ public:
     // Opens a map as File > Open does, without the dialog.
     bool OpenMap(const QString& path);
 
+    // Opens a map the desktop handed over, in the window brought to the front.
+    void OpenFromShell(const QString& path);
+
 private:
     void InstallTranslations();
     void PreLoadState();

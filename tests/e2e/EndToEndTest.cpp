@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -182,6 +184,87 @@ TEST(EndToEnd, ToolbarContextMenuOpensTheCustomizeDialog)
     EXPECT_EQ(velmora.exitCode(), 0);
     QSettings saved(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
     EXPECT_TRUE(saved.contains("Workspace/Bars/59392")) << "the toolbar's arrangement is kept";
+}
+
+// A user's start of the program, with its settings, data and run-time files
+// in `home`.
+class Start {
+public:
+    Start(const QTemporaryDir& home, const QStringList& arguments) { StartVelmora(process, home, arguments); }
+    ~Start()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(process.processId()), SIGCONT);
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    void Signal(int signal) { ::kill(pid_t(process.processId()), signal); }
+
+    QProcess process;
+};
+
+QString WriteMap(const QTemporaryDir& home, const QString& name)
+{
+    QFile file(home.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(EncodeMapFile(6, 5, GenerateTerrain(6, 5, 3)));
+    return file.fileName();
+}
+
+TEST(EndToEnd, ASecondStartHandsItsMapToTheFirstWindow)
+{
+    QTemporaryDir home;
+    Start first(home, {});
+    const XWindow window = FindWindowByTitle("Velmora - Без названия", 30);
+    ASSERT_NE(window.id, 0ul);
+
+    Start second(home, {WriteMap(home, "Handed.mp2")});
+    ASSERT_TRUE(second.process.waitForFinished(20000));
+    EXPECT_EQ(second.process.exitCode(), 0);
+    const XWindow shown = FindWindowByTitle("Velmora - Handed.mp2", 20);
+    EXPECT_EQ(shown.id, window.id) << "the first window shows the map";
+    RequestClose(window.id);
+    EXPECT_TRUE(first.process.waitForFinished(20000));
+}
+
+TEST(EndToEnd, ACrashedFirstStartIsReplacedAndAHungOneGivenUp)
+{
+    QTemporaryDir home;
+    {
+        Start crashed(home, {});
+        ASSERT_NE(FindWindowByTitle("Velmora - Без названия", 30).id, 0ul);
+        crashed.process.kill(); // its socket stays behind
+        crashed.process.waitForFinished();
+    }
+    Start second(home, {WriteMap(home, "Second.mp2")});
+    ASSERT_NE(FindWindowByTitle("Velmora - Second.mp2", 30).id, 0ul) << "no window of its own";
+
+    // The second start listens now; stopped, it never answers.
+    second.Signal(SIGSTOP);
+    Start third(home, {WriteMap(home, "Third.mp2")});
+    EXPECT_NE(FindWindowByTitle("Velmora - Third.mp2", 30).id, 0ul) << "a hung first start keeps the map from showing";
+}
+
+TEST(EndToEnd, DdeWaitsHiddenForAMapAndARestartReopensTheLastOne)
+{
+    QTemporaryDir home;
+    Start waiting(home, {"/dde"});
+    EXPECT_EQ(FindWindowByTitle("Velmora - Без названия", 2).id, 0ul) << "the window stays hidden";
+    const QString map = WriteMap(home, "Waited.mp2");
+    Start opener(home, {map});
+    ASSERT_TRUE(opener.process.waitForFinished(20000));
+    EXPECT_EQ(opener.process.exitCode(), 0);
+    const XWindow window = FindWindowByTitle("Velmora - Waited.mp2", 20);
+    ASSERT_NE(window.id, 0ul);
+    RequestClose(window.id);
+    ASSERT_TRUE(waiting.process.waitForFinished(20000));
+
+    Start restarted(home, {"/RestartByRestartManager:7"});
+    const XWindow reopened = FindWindowByTitle("Velmora - Waited.mp2", 30);
+    ASSERT_NE(reopened.id, 0ul);
+    RequestClose(reopened.id);
+    EXPECT_TRUE(restarted.process.waitForFinished(20000));
 }
 
 } // namespace
