@@ -1,4 +1,5 @@
 # Velmora: make run | make test | make bench | make fuzz | make fuzz-graphics | make sanitize
+#          make install PREFIX=... | make package
 #
 # Every target installs the Debian packages it needs first (make deps), so a
 # fresh Debian 12 machine needs nothing else.
@@ -7,18 +8,21 @@ BUILD        ?= build
 WERROR       ?= OFF
 FUZZ_SECONDS ?= 60
 JOBS         ?= 2
+PREFIX       ?= /usr/local
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
             libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format \
-            libpng-dev time shared-mime-info desktop-file-utils
+            libpng-dev time shared-mime-info desktop-file-utils appstream
+# What building the Debian package needs besides.
+PACKAGE_TOOLS := dpkg-dev file fakeroot lintian
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
 
-.PHONY: deps build run test bench fuzz fuzz-build fuzz-graphics fuzz-graphics-run sanitize format format-check clean
+.PHONY: deps build run test bench fuzz fuzz-build fuzz-graphics fuzz-graphics-run sanitize install package format format-check clean
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing=$$(for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$missing" ]; then \
@@ -53,6 +57,20 @@ sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
+# The program, its Data/, the desktop files and the manual pages under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (build-package/velmora_*.deb), its dependencies worked out
+# from the libraries the program links, checked by lintian.
+package:
+	$(MAKE) deps EXTRA_PACKAGES="$(PACKAGE_TOOLS)"
+	$(CMAKE_CONFIGURE) -B build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+	cmake --build build-package -j$(JOBS)
+	rm -f build-package/velmora_*.deb
+	cd build-package && cpack
+	lintian --fail-on error build-package/velmora_*.deb
+
 fuzz-build: deps
 	$(CMAKE_CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 	    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
@@ -81,4 +99,4 @@ format-check: deps
 	@clang-format --dry-run -Werror $(SOURCES) && echo "Every source is formatted."
 
 clean:
-	rm -rf build build-bench build-sanitize build-fuzz
+	rm -rf build build-bench build-sanitize build-fuzz build-package
