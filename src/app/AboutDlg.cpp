@@ -38,7 +38,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     const QRect iconBox = units.ToPixels(51, 3, 16, 16);
     icon->setGeometry(QRect(iconBox.topLeft(), QSize(iconSize, iconSize)));
 
-    units.Place(*SunkenLine(QStringLiteral("Velmora, версия 0.1"), this), 3, 25, 112, 25);
+    units.Place(*SunkenLine(QStringLiteral("Velmora, версия " VELMORA_VERSION), this), 3, 25, 112, 25);
     units.Place(*SunkenLine(QStringLiteral("© Tarvell, 2026"), this), 3, 52, 112, 13);
 
     auto* ok = new QPushButton(QStringLiteral("ОК"), this);

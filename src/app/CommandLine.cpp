@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas, ImportGraphics };
+enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas, ImportGraphics, Thumbnail };
 
 struct SwitchInfo {
     Switch id;
@@ -41,6 +41,10 @@ const std::vector<SwitchInfo>& Switches()
          {"import-graphics"},
          QStringLiteral("PATH"),
          QStringLiteral("Взять тайлы из графики игры: файла HEROES2.AGG или папки игры.")},
+        {Switch::Thumbnail,
+         {"thumbnail"},
+         QStringLiteral("SIZE"),
+         QStringLiteral("Записать миниатюру карты ФАЙЛ, вписанную в SIZE x SIZE точек,\nв картинку PNG OUT.png.")},
     };
     return switches;
 }
@@ -76,6 +80,7 @@ QString HelpText(const QString& program)
     text += indent + QStringLiteral("%1 --export OUT.png [--scale N] [--atlas PNG] ФАЙЛ\n").arg(program);
     text += indent + QStringLiteral("%1 --export-dir DIR [--scale N] [--atlas PNG] ФАЙЛ...\n").arg(program);
     text += indent + QStringLiteral("%1 --import-graphics PATH\n").arg(program);
+    text += indent + QStringLiteral("%1 --thumbnail SIZE ФАЙЛ OUT.png\n").arg(program);
     text += QStringLiteral("Velmora: просмотр карт и статистика ландшафта.\n\nПараметры:\n");
     constexpr qsizetype kColumn = 24;
     const QString continuation = '\n' + QString(2 + kColumn + 1, ' ');
@@ -96,6 +101,18 @@ std::optional<int> ParseScale(const QString& text)
             return level;
     }
     return std::nullopt;
+}
+
+constexpr int kMaxThumbnailSize = 1024;
+
+// A thumbnail's size: a whole number of pixels from 1 to kMaxThumbnailSize.
+std::optional<int> ParseThumbnailSize(const QString& text)
+{
+    bool number = false;
+    const int size = text.toInt(&number);
+    if (!number || size < 1 || size > kMaxThumbnailSize)
+        return std::nullopt;
+    return size;
 }
 
 } // namespace
@@ -161,6 +178,13 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
             else if (result.error.isEmpty())
                 result.error = QStringLiteral("--scale принимает 1, 2, 4 или 8.");
             break;
+        case Switch::Thumbnail:
+            if (const std::optional<int> size = ParseThumbnailSize(value))
+                result.thumbnailSize = *size;
+            else if (result.error.isEmpty())
+                result.error =
+                    QStringLiteral("Размер миниатюры должен быть целым числом от 1 до %1.").arg(kMaxThumbnailSize);
+            break;
         case Switch::Json:
             result.json = true;
             break;
@@ -175,12 +199,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
     const bool exportOne = given.contains(Switch::Export);
     const bool exportDir = given.contains(Switch::ExportDir);
     const bool import = given.contains(Switch::ImportGraphics);
+    const bool thumbnail = given.contains(Switch::Thumbnail);
     if (given.contains(Switch::Help))
         result.action = CommandLine::Action::Help;
     else if (given.contains(Switch::Version))
         result.action = CommandLine::Action::Version;
-    else if (int(stats) + int(exportOne) + int(exportDir) + int(import) > 1)
-        result.error = QStringLiteral("--stats, --export, --export-dir и --import-graphics нельзя задавать вместе.");
+    else if (int(stats) + int(exportOne) + int(exportDir) + int(import) + int(thumbnail) > 1)
+        result.error =
+            QStringLiteral("--stats, --export, --export-dir, --import-graphics и --thumbnail нельзя задавать вместе.");
     else if (stats)
         result.action = CommandLine::Action::Stats;
     else if (exportOne)
@@ -189,6 +215,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         result.action = CommandLine::Action::ExportDir;
     else if (import)
         result.action = CommandLine::Action::Import;
+    else if (thumbnail)
+        result.action = CommandLine::Action::Thumbnail;
     else if (result.files.size() > 1)
         result.error = QStringLiteral("Окно открывает одну карту за раз.");
 
@@ -208,5 +236,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         result.error = QStringLiteral("--export рисует ровно одну карту.");
     else if (import && !result.files.isEmpty())
         result.error = QStringLiteral("--import-graphics не принимает файлов карт.");
+    else if (thumbnail && result.files.size() != 2)
+        result.error = QStringLiteral("--thumbnail SIZE ждёт два файла: карту и картинку PNG.");
     return result;
 }

@@ -11,6 +11,7 @@ struct CommandLine {
         Export,    // render the one map of `files` to `exportPath`
         ExportDir, // render each of `files` into `exportDir`
         Import,    // build the atlas from the game's graphics at `importPath`
+        Thumbnail, // draw `files`[0] reduced to `thumbnailSize` into `files`[1]
         Help,
         Version,
     };
@@ -23,7 +24,8 @@ struct CommandLine {
     QString importPath;
     QString atlasPath; // empty: the atlas in use (see CurrentTerrainAtlas)
     int zoomLevel = 0; // the export's scale: 1:1, 1:2, 1:4, 1:8 (see AtlasGeometry.h)
-    QString error;     // set when the arguments make no sense
+    int thumbnailSize = 0;
+    QString error; // set when the arguments make no sense
     QString helpText;
 };
 

@@ -14,6 +14,7 @@
 #include "framework/ShellRegistration.h"
 #include "framework/SingleInstance.h"
 #include "render/MapPrintout.h"
+#include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 
 #include <QApplication>
@@ -92,13 +93,13 @@ int PrintMap(const ShellSwitches& shell)
     if (!map)
         return kExitFailed;
     QImage terrainImage;
-    const QImage atlas = BuildTileAtlas(DefaultTerrainPath(), terrainImage);
+    const QImage atlas = BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage);
     DocumentPrinter printer(
         [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, *map, atlas); });
     QString failure;
     if (shell.form == Form::PrintTo && !printer.SelectPrinter(shell.printer))
         failure = QStringLiteral("принтер «%1» не найден.").arg(shell.printer);
-    else if (!printer.Printer().isValid())
+    else if (!printer.HasPrinter())
         failure = QStringLiteral("принтер по умолчанию не задан: напечатать карту не на чем.");
     else if (!printer.PrintDirect())
         failure = QStringLiteral("принтер «%1» не принял карту.").arg(printer.Printer().printerName());

@@ -5,6 +5,7 @@
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
+#include "app/ThumbnailCommand.h"
 #include "graphics/GraphicsImport.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
@@ -205,6 +206,8 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
     case CommandLine::Action::Export:
     case CommandLine::Action::ExportDir:
         return ExportPictures(commandLine, errors);
+    case CommandLine::Action::Thumbnail:
+        return WriteMapThumbnail(commandLine.files[0], commandLine.thumbnailSize, commandLine.files[1], errors);
     case CommandLine::Action::Window:
         break;
     }

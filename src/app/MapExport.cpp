@@ -4,13 +4,37 @@
 #include "framework/FileErrors.h"
 #include "map/H2Map.h"
 
+#include <QImageWriter>
 #include <QSaveFile>
+
+#include <functional>
 
 namespace {
 
 // A picture held whole in memory may be no larger than this: 1 GiB of pixels,
 // a map of 512 x 512 tiles at 1:1.
 constexpr std::int64_t kMaxPictureBytes = std::int64_t{1} << 30;
+
+// Writes the picture through `write` into a file beside `path`, renamed into
+// place once whole; `write` returns what went wrong, or an empty string.
+QString WriteAside(const QString& path, const std::function<QString(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
+    QString failure = write(file);
+    // A short write (a disk filling up) keeps its reason to itself; the next
+    // write tells it.
+    if (failure.isEmpty() && !file.flush())
+        failure = FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
+    if (!failure.isEmpty()) {
+        file.cancelWriting();
+        return failure;
+    }
+    if (!file.commit())
+        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
+    return {};
+}
 
 } // namespace
 
@@ -52,20 +76,17 @@ QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& 
         return target.refusal;
     if (const QString refusal = ExportRefusal(map.width, map.height, tileSize); !refusal.isEmpty())
         return refusal;
+    return WriteAside(target.path,
+                      [&](QIODevice& file) { return WriteMapPicturePng(map, atlas, tileSize, file, progress); });
+}
 
-    QSaveFile file(target.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
-    QString failure = WriteMapPicturePng(map, atlas, tileSize, file, progress);
-    // A short write (a disk filling up) keeps its reason to itself; the next
-    // write tells it.
-    if (failure.isEmpty() && !file.flush())
-        failure = FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    return {};
+QString WritePngPicture(const QImage& picture, const QString& path)
+{
+    const ExportTarget target = CheckExportTarget(path);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    return WriteAside(target.path, [&](QIODevice& file) {
+        QImageWriter writer(&file, "png");
+        return writer.write(picture) ? QString() : FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
+    });
 }

@@ -35,3 +35,9 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize = kTi
 // left behind.
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize = kTileSize,
                          const ExportProgress& progress = {});
+
+// Writes `picture` to `path` as a PNG image, by the same rules as the export:
+// a target that is refused is left alone, and the file is written aside and
+// renamed into place. Returns what went wrong, in words for the user, or an
+// empty string.
+QString WritePngPicture(const QImage& picture, const QString& path);

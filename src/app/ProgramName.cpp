@@ -6,6 +6,6 @@ void NameTheApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvell"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
 }

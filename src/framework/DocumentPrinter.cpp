@@ -16,7 +16,14 @@ bool DocumentPrinter::Print(QWidget* parent)
     return dialog.exec() == QDialog::Accepted && PrintOn(printer_);
 }
 
-bool DocumentPrinter::PrintDirect() { return printer_.isValid() && PrintOn(printer_); }
+bool DocumentPrinter::PrintDirect() { return HasPrinter() && PrintOn(printer_); }
+
+bool DocumentPrinter::HasPrinter()
+{
+    // Qt falls back to PDF output when the system has no printer.
+    return printer_.outputFormat() == QPrinter::PdfFormat ? !printer_.outputFileName().isEmpty()
+                                                          : !printer_.printerName().isEmpty();
+}
 
 bool DocumentPrinter::SelectPrinter(const QString& name)
 {

@@ -30,6 +30,10 @@ public:
     // no printer or it refused the page.
     bool PrintDirect();
 
+    // Whether there is something to print on: a file named, or a printer of
+    // the system's (with none installed there is no default either).
+    bool HasPrinter();
+
     // Makes the printer named `name` the current one; false when no installed
     // printer has that name.
     bool SelectPrinter(const QString& name);

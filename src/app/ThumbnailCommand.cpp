@@ -1,0 +1,27 @@
+#include "app/ThumbnailCommand.h"
+
+#include "app/HeadlessCommands.h"
+#include "app/HeadlessSession.h"
+#include "app/MapExport.h"
+#include "map/H2Map.h"
+#include "render/MapThumbnail.h"
+#include "render/TerrainAtlasSource.h"
+#include "render/TileAtlas.h"
+
+#include <QTextStream>
+
+int WriteMapThumbnail(const QString& input, int size, const QString& output, QTextStream& errors)
+{
+    HeadlessSession session(errors);
+    const CH2Map* map = session.OpenMap(input);
+    if (!map)
+        return kExitFailed;
+    QImage terrainImage;
+    const QImage thumbnail = MapThumbnail(*map, BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage), size);
+    const QString failure = thumbnail.isNull() ? QStringLiteral("На карте нет ни одного тайла: рисовать нечего.")
+                                               : WritePngPicture(thumbnail, output);
+    if (failure.isEmpty())
+        return kExitOk;
+    errors << "velmora: " << output << ": " << failure << Qt::endl;
+    return kExitFailed;
+}
