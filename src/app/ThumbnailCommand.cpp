@@ -5,6 +5,7 @@
 #include "app/MapExport.h"
 #include "map/H2Map.h"
 #include "render/MapThumbnail.h"
+#include "render/ReducedTiles.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 
@@ -17,7 +18,8 @@ int WriteMapThumbnail(const QString& input, int size, const QString& output, QTe
     if (!map)
         return kExitFailed;
     QImage terrainImage;
-    const QImage thumbnail = MapThumbnail(*map, BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage), size);
+    const QImage thumbnail =
+        MapThumbnail(*map, ReducedAtlases(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage)), size);
     const QString failure = thumbnail.isNull() ? QStringLiteral("На карте нет ни одного тайла: рисовать нечего.")
                                                : WritePngPicture(thumbnail, output);
     if (failure.isEmpty())

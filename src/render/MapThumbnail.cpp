@@ -5,20 +5,17 @@
 #include "render/PageFit.h"
 #include "render/ReducedTiles.h"
 
-#include <array>
-
 namespace {
 
-// The tile sizes the map is drawn at, smallest first; below the smallest, each
-// pixel of the thumbnail covers one tile or more and takes their mean colour.
-constexpr std::array<int, 4> kTileSizes = {4, 8, 16, kTileSize};
-
+// The tile size to draw at: enough pixels for each tile's share of the
+// thumbnail, so that the one smooth scaling reduces rather than enlarges.
 int TileSizeFor(const CH2Map& map, QSize thumbnail)
 {
-    if (map.width >= thumbnail.width() && map.height >= thumbnail.height())
+    const double pixelsPerTile = double(thumbnail.width()) / map.width;
+    if (pixelsPerTile < 2)
         return 1;
-    for (const int size : kTileSizes) {
-        if (size * map.width >= thumbnail.width() && size * map.height >= thumbnail.height())
+    for (const int size : ReducedAtlases::kTileSizes) {
+        if (size >= pixelsPerTile)
             return size;
     }
     return kTileSize;
@@ -26,7 +23,7 @@ int TileSizeFor(const CH2Map& map, QSize thumbnail)
 
 } // namespace
 
-QImage MapThumbnail(const CH2Map& map, const QImage& atlas, int size)
+QImage MapThumbnail(const CH2Map& map, const ReducedAtlases& atlases, int size)
 {
     if (!map.tiles || map.width <= 0 || map.height <= 0 || size < 1)
         return {};
@@ -35,8 +32,8 @@ QImage MapThumbnail(const CH2Map& map, const QImage& atlas, int size)
             .size();
     const int tileSize = TileSizeFor(map, thumbnail);
     if (tileSize == 1)
-        return AverageMapColours(map, atlas, thumbnail);
-    const QImage drawn = DrawMapAtTileSize(map, ReduceAtlas(atlas, tileSize), tileSize);
+        return AverageMapColours(map, atlases, thumbnail);
+    const QImage drawn = DrawMapAtTileSize(map, atlases, tileSize);
     if (drawn.isNull() || drawn.size() == thumbnail)
         return drawn;
     return drawn.scaled(thumbnail, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

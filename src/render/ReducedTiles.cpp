@@ -3,6 +3,7 @@
 #include "map/AtlasGeometry.h"
 #include "map/H2Map.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,16 +16,27 @@ bool HasCell(const MapTile& tile) { return tile.groundIndex >= 0 && tile.groundI
 
 } // namespace
 
-QImage ReduceAtlas(const QImage& atlas, int tileSize)
+ReducedAtlases::ReducedAtlases(const QImage& atlas) : full_(atlas.convertToFormat(QImage::Format_RGB32))
 {
-    const QImage reduced = tileSize == kTileSize ? atlas
-                                                 : atlas.scaled(kAtlasColumns * tileSize, kAtlasRows * tileSize,
-                                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return reduced.convertToFormat(QImage::Format_RGB32);
+    for (std::size_t i = 0; i < kTileSizes.size(); ++i)
+        reduced_[i] = full_
+                          .scaled(kAtlasColumns * kTileSizes[i], kAtlasRows * kTileSizes[i], Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DrawMapAtTileSize(const CH2Map& map, const QImage& reducedAtlas, int tileSize)
+const QImage& ReducedAtlases::At(int tileSize) const
 {
+    for (std::size_t i = 0; i < kTileSizes.size(); ++i) {
+        if (kTileSizes[i] == tileSize)
+            return reduced_[i];
+    }
+    return full_;
+}
+
+QImage DrawMapAtTileSize(const CH2Map& map, const ReducedAtlases& atlases, int tileSize)
+{
+    const QImage& reducedAtlas = atlases.At(tileSize);
     if (std::int64_t{map.width} * map.height * tileSize * tileSize > kMaxPixels)
         return {};
     QImage picture(map.width * tileSize, map.height * tileSize, QImage::Format_RGB32);
@@ -49,9 +61,30 @@ QImage DrawMapAtTileSize(const CH2Map& map, const QImage& reducedAtlas, int tile
     return picture;
 }
 
-QImage AverageMapColours(const CH2Map& map, const QImage& atlas, QSize size)
+QImage AverageMapColours(const CH2Map& map, const ReducedAtlases& atlases, QSize size)
 {
-    const QImage averages = ReduceAtlas(atlas, 1);
+    // Each ground index's average colour, black for one without a cell.
+    std::array<QRgb, kAtlasCells> cellColours;
+    const QImage& averages = atlases.At(1);
+    for (int i = 0; i < kAtlasCells; ++i)
+        cellColours[i] = reinterpret_cast<const QRgb*>(averages.constScanLine(i / kAtlasColumns))[i % kAtlasColumns];
+    const auto colourOf = [&](const MapTile& tile) { return HasCell(tile) ? cellColours[tile.groundIndex] : kBlack; };
+
+    QImage picture(size, QImage::Format_RGB32);
+    if (size.width() > map.width || size.height() > map.height) {
+        // Tiles larger than pixels: each pixel shows the tile under it.
+        std::vector<int> columns(static_cast<std::size_t>(size.width()));
+        for (int x = 0; x < size.width(); ++x)
+            columns[static_cast<std::size_t>(x)] = static_cast<int>(std::int64_t{x} * map.width / size.width());
+        for (int y = 0; y < size.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            const MapTile* tiles = &map.TileAt(0, static_cast<int>(std::int64_t{y} * map.height / size.height()));
+            for (int x = 0; x < size.width(); ++x)
+                row[x] = colourOf(tiles[columns[static_cast<std::size_t>(x)]]);
+        }
+        return picture;
+    }
+
     struct Sum {
         std::uint64_t red = 0, green = 0, blue = 0, count = 0;
     };
@@ -59,10 +92,7 @@ QImage AverageMapColours(const CH2Map& map, const QImage& atlas, QSize size)
     for (int r = 0; r < map.height; ++r) {
         const auto y = static_cast<std::size_t>(std::int64_t{r} * size.height() / map.height);
         for (int c = 0; c < map.width; ++c) {
-            const MapTile& tile = map.TileAt(c, r);
-            const QRgb colour = HasCell(tile)
-                                    ? averages.pixel(tile.groundIndex % kAtlasColumns, tile.groundIndex / kAtlasColumns)
-                                    : kBlack;
+            const QRgb colour = colourOf(map.TileAt(c, r));
             Sum& sum = sums[y * static_cast<std::size_t>(size.width())
                             + static_cast<std::size_t>(std::int64_t{c} * size.width() / map.width)];
             sum.red += qRed(colour);
@@ -71,7 +101,6 @@ QImage AverageMapColours(const CH2Map& map, const QImage& atlas, QSize size)
             ++sum.count;
         }
     }
-    QImage picture(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
