@@ -49,8 +49,8 @@ void RunTool(const QString& tool, const QString& directory)
     if (path.isEmpty() || !QFileInfo(directory).isDir())
         return;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice()); // its complaints about other files are not ours
     process.start(path, {directory});
     process.waitForFinished(10000);
 }
