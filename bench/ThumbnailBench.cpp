@@ -9,8 +9,8 @@
 #include "framework/Archive.h"
 #include "map/H2Map.h"
 #include "render/MapThumbnail.h"
-#include "render/ReducedTiles.h"
 #include "render/TileAtlas.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,7 +54,7 @@ void ThumbnailOfMap(benchmark::State& state)
 {
     const QString path = MapFile();
     QImage terrainImage;
-    const ReducedAtlases atlases(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
+    const TileAtlasLevels atlases(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
     for (auto _ : state) {
         const CH2Map map = ReadMap(path);
         const QImage thumbnail = MapThumbnail(map, atlases, 256);

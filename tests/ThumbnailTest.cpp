@@ -2,7 +2,7 @@
 
 #include "map/AtlasGeometry.h"
 #include "render/MapThumbnail.h"
-#include "render/ReducedTiles.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QImage>
 
@@ -27,7 +27,7 @@ QImage CellColourAtlas()
 TEST(Thumbnail, FitsTheSizeKeepingProportions)
 {
     const QImage atlas = CellColourAtlas();
-    const ReducedAtlases atlases(atlas);
+    const TileAtlasLevels atlases(atlas);
     const struct {
         int width;
         int height;
@@ -63,7 +63,7 @@ TEST(Thumbnail, KeepsWhereEachTileLies)
             tiles.push_back(MakeTile(c < 20 ? 0 : 200));
     }
     const QImage atlas = CellColourAtlas();
-    const ReducedAtlases atlases(atlas);
+    const TileAtlasLevels atlases(atlas);
     for (int size : {160, 64, 32, 16}) {
         const QImage thumbnail = MapThumbnail(MakeMap(40, 40, tiles), atlases, size);
         EXPECT_EQ(thumbnail.pixel(1, size / 2), atlas.pixel(0, 0)) << size;

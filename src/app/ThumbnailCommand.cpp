@@ -5,9 +5,9 @@
 #include "app/MapExport.h"
 #include "map/H2Map.h"
 #include "render/MapThumbnail.h"
-#include "render/ReducedTiles.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
+#include "render/TileAtlasLevels.h"
 
 #include <QTextStream>
 
@@ -19,7 +19,7 @@ int WriteMapThumbnail(const QString& input, int size, const QString& output, QTe
         return kExitFailed;
     QImage terrainImage;
     const QImage thumbnail =
-        MapThumbnail(*map, ReducedAtlases(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage)), size);
+        MapThumbnail(*map, TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage)), size);
     const QString failure = thumbnail.isNull() ? QStringLiteral("На карте нет ни одного тайла: рисовать нечего.")
                                                : WritePngPicture(thumbnail, output);
     if (failure.isEmpty())
