@@ -39,14 +39,15 @@ private:
     QTemporaryDir dir_;
 };
 
-// Runs `program` (the velmora under test unless told otherwise) in
-// `sandbox`; `inChild`, if given, runs in the child just before the program
-// starts.
+// Runs `program` (the velmora under test unless told otherwise), in
+// `sandbox` if one is given, else in the test's own environment; `inChild`,
+// if given, runs in the child just before the program starts.
 inline ProcessResult RunProgram(const QString& program, const QStringList& arguments,
-                                const std::function<void()>& inChild = {}, const Sandbox& sandbox = Sandbox())
+                                const std::function<void()>& inChild = {}, const Sandbox* sandbox = nullptr)
 {
     QProcess process;
-    process.setProcessEnvironment(sandbox.Environment());
+    if (sandbox)
+        process.setProcessEnvironment(sandbox->Environment());
     if (inChild)
         process.setChildProcessModifier(inChild);
     process.start(program, arguments);
@@ -90,5 +91,5 @@ inline ProcessResult RunVelmora(const QStringList& arguments, const std::functio
 
 inline ProcessResult RunVelmora(const QStringList& arguments, const Sandbox& sandbox)
 {
-    return RunProgram(VELMORA_EXECUTABLE, arguments, {}, sandbox);
+    return RunProgram(VELMORA_EXECUTABLE, arguments, {}, &sandbox);
 }
