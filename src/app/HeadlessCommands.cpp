@@ -6,6 +6,7 @@
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
 #include "app/ThumbnailCommand.h"
+#include "framework/FilePaths.h"
 #include "graphics/GraphicsImport.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
@@ -112,7 +113,7 @@ bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, Q
         failure = LoadTerrainPicture(commandLine.atlasPath, picture);
     }
     if (!failure.isEmpty()) {
-        errors << "velmora: " << commandLine.atlasPath << ": " << failure << Qt::endl;
+        errors << "velmora: " << DisplayPath(commandLine.atlasPath) << ": " << failure << Qt::endl;
         return false;
     }
     atlases = TileAtlasLevels(MakeTileAtlas(picture));
@@ -140,7 +141,8 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     if (!LoadExportAtlas(commandLine, atlases, errors))
         return kExitFailed;
     if (commandLine.action == CommandLine::Action::ExportDir && !QFileInfo(commandLine.exportDir).isDir()) {
-        errors << "velmora: " << commandLine.exportDir << ": " << QStringLiteral("такой папки нет.") << Qt::endl;
+        errors << "velmora: " << DisplayPath(commandLine.exportDir) << ": " << QStringLiteral("такой папки нет.")
+               << Qt::endl;
         return kExitUsage;
     }
     const QStringList targets = ExportPathsFor(commandLine);
@@ -166,7 +168,7 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
             failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize);
         }
         if (!failure.isEmpty())
-            errors << "velmora: " << target << ": " << failure << Qt::endl;
+            errors << "velmora: " << DisplayPath(target) << ": " << failure << Qt::endl;
         else if (map)
             written.insert(CheckExportTarget(target).identity);
         allExported = allExported && map && failure.isEmpty();
@@ -178,7 +180,7 @@ int ImportGraphics(const CommandLine& commandLine, QTextStream& out, QTextStream
 {
     const GraphicsImportOutcome outcome = ImportGameGraphics(commandLine.importPath, ImportedTerrainPath());
     if (!outcome.imported) {
-        errors << "velmora: " << commandLine.importPath << ": " << outcome.text << Qt::endl;
+        errors << "velmora: " << DisplayPath(commandLine.importPath) << ": " << outcome.text << Qt::endl;
         return kExitFailed;
     }
     out << outcome.text << '\n';

@@ -1,5 +1,6 @@
 #include "app/StatsReport.h"
 
+#include "framework/FilePaths.h"
 #include "map/H2Map.h"
 #include "map/MapTexts.h"
 #include "stats/TerrainLabels.h"
@@ -26,7 +27,7 @@ void WriteLine(QTextStream& out, const QString& label, const QString& value)
 
 MapStatistics MapStatistics::Of(const QString& file, const CH2Map& map)
 {
-    MapStatistics statistics{file, MapName(map), MapDescription(map), map.width, map.height, {}};
+    MapStatistics statistics{DisplayPath(file), MapName(map), MapDescription(map), map.width, map.height, {}};
     CountTerrain(statistics.census, map);
     return statistics;
 }

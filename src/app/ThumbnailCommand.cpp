@@ -3,6 +3,7 @@
 #include "app/HeadlessCommands.h"
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
+#include "framework/FilePaths.h"
 #include "map/H2Map.h"
 #include "render/MapThumbnail.h"
 #include "render/TerrainAtlasSource.h"
@@ -24,6 +25,6 @@ int WriteMapThumbnail(const QString& input, int size, const QString& output, QTe
                                                : WritePngPicture(thumbnail, output);
     if (failure.isEmpty())
         return kExitOk;
-    errors << "velmora: " << output << ": " << failure << Qt::endl;
+    errors << "velmora: " << DisplayPath(output) << ": " << failure << Qt::endl;
     return kExitFailed;
 }
