@@ -67,10 +67,11 @@ QWidget* OverviewPane::MakeZoomButtons(CommandTable& commands)
     return row;
 }
 
-void OverviewPane::ShowMap(const CH2Map* map, const TileAtlasLevels* atlases)
+void OverviewPane::ShowMap(MapSource source, const TileAtlasLevels* atlases)
 {
-    map_ = map;
-    overview_->ShowMap(map, atlases);
+    source_ = std::move(source);
+    overview_->ShowMap(source_, atlases);
+    const CH2Map* map = source_ ? source_() : nullptr;
     name_->setText(map ? MapName(*map) : QString());
     description_->setText(map ? MapDescription(*map) : QString());
     size_->setText(map ? QStringLiteral("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
@@ -79,8 +80,9 @@ void OverviewPane::ShowMap(const CH2Map* map, const TileAtlasLevels* atlases)
 
 void OverviewPane::ShowTileUnderPointer(const QPoint& tile)
 {
-    if (map_ && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map_->width && tile.y() < map_->height)
-        pointer_->setText(DescribeTile(*map_, tile));
+    const CH2Map* map = source_ ? source_() : nullptr;
+    if (map && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
+        pointer_->setText(DescribeTile(*map, tile));
     else
         ClearTileUnderPointer();
 }

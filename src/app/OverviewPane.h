@@ -1,11 +1,12 @@
 #pragma once
 
+#include "render/MapOverview.h"
+
 #include <QDockWidget>
 
 class CH2Map;
 class CommandTable;
 class CVelmoraView;
-class MapOverview;
 class QLabel;
 class TileAtlasLevels;
 
@@ -17,9 +18,9 @@ class OverviewPane : public QDockWidget {
 public:
     OverviewPane(CommandTable& commands, QWidget* parent = nullptr);
 
-    // Shows `map`, drawn from `atlases`, or no map for a null one. Both must
-    // stay as they are while they are shown.
-    void ShowMap(const CH2Map* map, const TileAtlasLevels* atlases);
+    // Shows the map of `source`, drawn from `atlases`, which must stay while
+    // they are shown, with its texts; nothing while the source has no map.
+    void ShowMap(MapSource source, const TileAtlasLevels* atlases);
     void ShowTileUnderPointer(const QPoint& tile);
     void ClearTileUnderPointer();
 
@@ -28,7 +29,7 @@ public:
 private:
     QWidget* MakeZoomButtons(CommandTable& commands);
 
-    const CH2Map* map_ = nullptr;
+    MapSource source_;
     MapOverview* overview_;
     QLabel* name_;
     QLabel* description_;

@@ -340,7 +340,7 @@ void CVelmoraApp::OnDocumentChanged()
 {
     frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
     fileWatcher_.Watch(document_->GetPathName());
-    overview_->ShowMap(document_->readyToDraw ? document_->map.get() : nullptr, &view_->Atlases());
+    overview_->ShowMap([this] { return document_->readyToDraw ? document_->map.get() : nullptr; }, &view_->Atlases());
     commands_.UpdateStates();
 }
 

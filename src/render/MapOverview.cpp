@@ -49,11 +49,17 @@ MapOverview::MapOverview(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MapOverview::ShowMap(const CH2Map* map, const TileAtlasLevels* atlases)
+void MapOverview::ShowMap(MapSource source, const TileAtlasLevels* atlases)
 {
-    map_ = map && map->width > 0 && map->height > 0 && atlases && !atlases->IsNull() ? map : nullptr;
+    source_ = std::move(source);
     atlases_ = atlases;
     Redraw();
+}
+
+const CH2Map* MapOverview::Map() const
+{
+    const CH2Map* map = source_ ? source_() : nullptr;
+    return map && map->width > 0 && map->height > 0 && atlases_ && !atlases_->IsNull() ? map : nullptr;
 }
 
 void MapOverview::SetVisibleTiles(const QRectF& tiles)
@@ -76,9 +82,9 @@ void MapOverview::Redraw()
 {
     picture_ = QImage();
     tileSize_ = 0;
-    if (map_) {
-        const int size = FittingTileSize(*map_, this->size());
-        picture_ = DrawWholeMap(*map_, *atlases_, size);
+    if (const CH2Map* map = Map()) {
+        const int size = FittingTileSize(*map, this->size());
+        picture_ = DrawWholeMap(*map, *atlases_, size);
         if (!picture_.isNull())
             tileSize_ = size;
     }
@@ -103,7 +109,8 @@ void MapOverview::paintEvent(QPaintEvent*)
 
 void MapOverview::resizeEvent(QResizeEvent*)
 {
-    if (map_ && FittingTileSize(*map_, size()) != tileSize_)
+    const CH2Map* map = Map();
+    if (map && FittingTileSize(*map, size()) != tileSize_)
         Redraw();
 }
 
@@ -115,12 +122,13 @@ void MapOverview::mousePressEvent(QMouseEvent* event)
 
 void MapOverview::mouseMoveEvent(QMouseEvent* event)
 {
-    if (tileSize_ == 0)
+    const CH2Map* map = Map();
+    if (tileSize_ == 0 || !map)
         return;
     const QPointF tile = TileAt(event->position().toPoint());
     if (event->buttons() & Qt::LeftButton)
         emit centreRequested(tile);
-    if (tile.x() >= 0 && tile.y() >= 0 && tile.x() < map_->width && tile.y() < map_->height)
+    if (tile.x() >= 0 && tile.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
         emit pointerOverTile(QPoint(static_cast<int>(tile.x()), static_cast<int>(tile.y())));
     else
         emit pointerLeftMap();

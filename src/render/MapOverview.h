@@ -4,8 +4,14 @@
 #include <QRectF>
 #include <QWidget>
 
+#include <functional>
+
 class CH2Map;
 class TileAtlasLevels;
+
+// The map to show, asked for each time it is needed: null while there is
+// none, also while a new map is being read and the old one is already gone.
+using MapSource = std::function<const CH2Map*()>;
 
 // The whole map at a glance: drawn once, at the largest tile size at which
 // it fits the widget (32 down to 4 pixels from the reduced atlases, 2 and 1
@@ -16,9 +22,9 @@ class MapOverview : public QWidget {
 public:
     explicit MapOverview(QWidget* parent = nullptr);
 
-    // Shows `map`, drawn from `atlases`, or nothing for a null map. Both must
-    // stay as they are while they are shown.
-    void ShowMap(const CH2Map* map, const TileAtlasLevels* atlases);
+    // Shows the map of `source`, drawn from `atlases`, which must stay while
+    // they are shown; nothing while the source has no map.
+    void ShowMap(MapSource source, const TileAtlasLevels* atlases);
     // The part of the map the view shows, in tiles.
     void SetVisibleTiles(const QRectF& tiles);
 
@@ -45,9 +51,11 @@ protected:
 
 private:
     void Redraw();
+    // The map to draw, if there is one to draw and tiles to draw it with.
+    const CH2Map* Map() const;
     QPointF TileAt(QPoint widgetPoint) const;
 
-    const CH2Map* map_ = nullptr;
+    MapSource source_;
     const TileAtlasLevels* atlases_ = nullptr;
     QImage picture_;
     int tileSize_ = 0;
