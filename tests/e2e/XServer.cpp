@@ -7,7 +7,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
 #include <X11/extensions/XTest.h>
+#include <vector>
 
 namespace {
 
@@ -17,23 +19,33 @@ Display* TheDisplay()
     return display;
 }
 
-QString TitleOf(Display* display, Window window)
+// The items of a window's property `name` of `type`, as X hands them over:
+// chars for text, longs for 32-bit values (atoms, windows, cardinals).
+template <typename Item>
+std::vector<Item> ReadProperty(Display* display, Window window, const char* name, Atom type, long maxItems)
 {
-    Atom type = 0;
+    Atom actualType = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    QString title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+    std::vector<Item> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, maxItems, False, type, &actualType,
+                           &format, &count, &after, &data)
             == Success
         && data) {
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        const auto* first = reinterpret_cast<const Item*>(data);
+        items.assign(first, first + count);
         XFree(data);
     }
-    return title;
+    return items;
+}
+
+QString TitleOf(Display* display, Window window)
+{
+    const std::vector<char> title =
+        ReadProperty<char>(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 1024);
+    return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
 }
 
 // The window titled `title` among `window` and its descendants, `depth`
@@ -69,22 +81,10 @@ WindowManager::WindowManager(const QString& display)
         return;
     // It is up once it has claimed the screen.
     Display* x = TheDisplay();
-    const Atom supportingCheck = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && process_.state() == QProcess::Running;) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(x, DefaultRootWindow(x), supportingCheck, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                               &after, &data)
-                == Success
-            && data) {
-            XFree(data);
-            running_ = count == 1;
-            if (running_)
-                return;
-        }
+        running_ = ReadProperty<Window>(x, DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1).size() == 1;
+        if (running_)
+            return;
         QThread::msleep(50);
     }
 }
@@ -137,23 +137,11 @@ XWindow FindWindowByTitle(const QString& title, int seconds)
 QStringList WindowStates(unsigned long window)
 {
     Display* display = TheDisplay();
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
     QStringList states;
-    const Atom netWmState = XInternAtom(display, "_NET_WM_STATE", False);
-    if (XGetWindowProperty(display, window, netWmState, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            char* name = XGetAtomName(display, atoms[i]);
-            states += QString::fromLatin1(name);
-            XFree(name);
-        }
-        XFree(data);
+    for (const Atom state : ReadProperty<Atom>(display, window, "_NET_WM_STATE", XA_ATOM, 64)) {
+        char* name = XGetAtomName(display, state);
+        states += QString::fromLatin1(name);
+        XFree(name);
     }
     return states;
 }
@@ -201,21 +189,10 @@ WindowPlace PlaceOf(unsigned long window)
     WindowPlace place;
     place.client = QRect(x, y, attributes.width, attributes.height);
     place.frame = place.client;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data)
-            == Success
-        && data) {
-        if (count == 4) {
-            const auto* sides = reinterpret_cast<const long*>(data); // left, right, top, bottom
-            place.frame.adjust(-static_cast<int>(sides[0]), -static_cast<int>(sides[2]), static_cast<int>(sides[1]),
-                               static_cast<int>(sides[3]));
-        }
-        XFree(data);
+    const std::vector<long> sides = ReadProperty<long>(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (sides.size() == 4) { // left, right, top, bottom
+        place.frame.adjust(-static_cast<int>(sides[0]), -static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                           static_cast<int>(sides[3]));
     }
     return place;
 }
