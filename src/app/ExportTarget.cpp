@@ -38,10 +38,15 @@ QString NotRegularRefusal()
 
 } // namespace
 
-bool IsMapFileName(const QString& path)
+const QStringList& MapFileExtensions()
 {
     static const QStringList extensions{"mp2", "mx2", "h2c", "hxc"};
-    return extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+    return extensions;
+}
+
+bool IsMapFileName(const QString& path)
+{
+    return MapFileExtensions().contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
 }
 
 #ifdef Q_OS_UNIX

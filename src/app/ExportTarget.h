@@ -6,6 +6,9 @@
 // Where a map picture may be written: the rule "a map is never written" held
 // on the file that would actually be replaced, whatever name was typed.
 
+// The extensions of map files, without the dot.
+const QStringList& MapFileExtensions();
+
 // Whether `path` names a map file by its extension, in any letter case.
 bool IsMapFileName(const QString& path);
 

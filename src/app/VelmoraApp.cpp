@@ -4,6 +4,7 @@
 #include "Resources.h"
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
+#include "app/ExportTarget.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
 #include "app/OverviewPane.h"
@@ -241,10 +242,7 @@ void CVelmoraApp::ReloadMap(const QString& report)
 
 void CVelmoraApp::OpenNeighbourMap(int step)
 {
-    QStringList extensions = DocumentTemplateField(DocumentField::FilterExtensions).split(u';');
-    for (QString& extension : extensions)
-        extension.remove(0, 1); // the dot
-    const QString neighbour = NeighbourFile(document_->GetPathName(), step, extensions);
+    const QString neighbour = NeighbourFile(document_->GetPathName(), step, MapFileExtensions());
     if (!neighbour.isEmpty())
         OpenMap(neighbour);
 }
