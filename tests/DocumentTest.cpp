@@ -153,6 +153,59 @@ TEST_F(DocumentMachinery, FileThatCannotBeOpenedLeavesTheDocumentAsItWas)
     EXPECT_EQ(updates, 1);
 }
 
+// Whoever draws the shown map keeps it whole, whatever the document reads next.
+TEST_F(DocumentMachinery, AShownMapStaysWithWhoeverHoldsIt)
+{
+    ASSERT_TRUE(Open("Two.mp2", kMap));
+    const std::shared_ptr<const CH2Map> held = doc->ShownMap();
+    ASSERT_TRUE(Open("Three.mp2", EncodeMapFile(3, 1, std::vector<MapTile>(3, MakeTile(1)))));
+    ASSERT_TRUE(held && held->tiles);
+    EXPECT_EQ(held->width, 2);
+    EXPECT_EQ(held->TileAt(1, 1).groundIndex, 40);
+    EXPECT_EQ(doc->ShownMap()->width, 3);
+    EXPECT_TRUE(docTemplate.NewDocument());
+    EXPECT_FALSE(doc->ShownMap());
+}
+
+// Reading beside the shown map: a file that holds no map to show leaves the
+// document exactly as it was, and says why without reporting it.
+TEST_F(DocumentMachinery, AReplacementThatFailsLeavesTheShownMap)
+{
+    QByteArray otherMagic = kMap;
+    otherMagic[0] = 'X';
+    const QString bad = "Непредусмотренный формат файла.";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString failure;
+    } cases[] = {
+        {"Short.mp2", kMap.left(300), bad},
+        {"Empty.mp2", {}, bad},
+        {"OtherMagic.mp2", otherMagic, bad},
+        {"Huge.mp2", EncodeMapFile(20000, 20000, {}), "Не удалось открыть документ."},
+    };
+    ASSERT_TRUE(Open("Good.mp2", kMap));
+    const std::shared_ptr<const CH2Map> shown = doc->ShownMap();
+    for (const auto& c : cases) {
+        QString failure;
+        EXPECT_FALSE(docTemplate.ReplaceDocumentFile(files.Write(c.name, c.bytes), failure)) << c.name;
+        EXPECT_EQ(failure, c.failure) << c.name;
+        EXPECT_EQ(doc->ShownMap(), shown);
+        EXPECT_EQ(doc->GetTitle(), "Good.mp2");
+        EXPECT_FALSE(doc->IsModified());
+    }
+    QString failure;
+    EXPECT_FALSE(docTemplate.ReplaceDocumentFile(files.Path("Missing.mp2"), failure));
+    EXPECT_EQ(failure, "Нет такого файла или папки.");
+    EXPECT_TRUE(failures.isEmpty()) << "nothing is reported";
+    EXPECT_EQ(updates, 1);
+
+    ASSERT_TRUE(docTemplate.ReplaceDocumentFile(files.Write("Next.mp2", kMap), failure));
+    EXPECT_EQ(updates, 2);
+    EXPECT_NE(doc->ShownMap(), shown);
+    EXPECT_EQ(doc->GetTitle(), "Next.mp2");
+}
+
 TEST_F(DocumentMachinery, TheFileAlreadyOpenIsNotReadAgain)
 {
     ASSERT_TRUE(Open("Same.mp2", kMap));

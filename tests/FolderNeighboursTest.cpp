@@ -32,7 +32,7 @@ class MapFolder : public ::testing::Test {
 protected:
     QString Next(const QString& name, int step) const
     {
-        return QFileInfo(NeighbourFile(files.Path(name), step, kMapExtensions)).fileName();
+        return QFileInfo(NeighbourFiles(files.Path(name), step, kMapExtensions).value(0)).fileName();
     }
     TestFiles files;
 };
@@ -51,14 +51,19 @@ TEST_F(MapFolder, StepsThroughMapsOnlyInNaturalOrderAndWraps)
     EXPECT_EQ(Next("Map10.MP2", -1), "Map2.mp2");
     EXPECT_EQ(Next("Map5.mp2", 1), "Map10.MP2") << "a map that has gone counts from where it stood";
     EXPECT_EQ(Next("Map5.mp2", -1), "Map2.mp2");
+
+    QStringList backwards;
+    for (const QString& path : NeighbourFiles(files.Path("Map2.mp2"), -1, kMapExtensions))
+        backwards += QFileInfo(path).fileName();
+    EXPECT_EQ(backwards, QStringList({"map1.h2c", "Z.Hxc", "Map10.MP2"})) << "every other map, once";
 }
 
 TEST_F(MapFolder, AFolderWithOneMapHasNoNeighbour)
 {
     files.Write("Only.mp2", "x");
     files.Write("Other.txt", "x");
-    EXPECT_TRUE(NeighbourFile(files.Path("Only.mp2"), 1, kMapExtensions).isEmpty());
-    EXPECT_TRUE(NeighbourFile(files.Path("Missing/Only.mp2"), 1, kMapExtensions).isEmpty());
+    EXPECT_TRUE(NeighbourFiles(files.Path("Only.mp2"), 1, kMapExtensions).isEmpty());
+    EXPECT_TRUE(NeighbourFiles(files.Path("Missing/Only.mp2"), 1, kMapExtensions).isEmpty());
 }
 
 } // namespace

@@ -94,14 +94,14 @@ int PrintMap(const ShellSwitches& shell)
         return kExitFailed;
     QImage terrainImage;
     const QImage atlas = BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage);
-    DocumentPrinter printer(
-        [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, *map, atlas); });
+    DocumentPrinter printer;
     QString failure;
     if (shell.form == Form::PrintTo && !printer.SelectPrinter(shell.printer))
         failure = QStringLiteral("принтер «%1» не найден.").arg(shell.printer);
     else if (!printer.HasPrinter())
         failure = QStringLiteral("принтер по умолчанию не задан: напечатать карту не на чем.");
-    else if (!printer.PrintDirect())
+    else if (!printer.PrintDirect(
+                 [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, *map, atlas); }))
         failure = QStringLiteral("принтер «%1» не принял карту.").arg(printer.Printer().printerName());
     if (failure.isEmpty())
         return kExitOk;

@@ -67,11 +67,11 @@ QWidget* OverviewPane::MakeZoomButtons(CommandTable& commands)
     return row;
 }
 
-void OverviewPane::ShowMap(MapSource source, const TileAtlasLevels* atlases)
+void OverviewPane::ShowMap(MapSnapshot snapshot, const TileAtlasLevels* atlases)
 {
-    source_ = std::move(source);
-    overview_->ShowMap(source_, atlases);
-    const CH2Map* map = source_ ? source_() : nullptr;
+    map_ = std::move(snapshot);
+    overview_->ShowMap(map_, atlases);
+    const CH2Map* map = map_.get();
     name_->setText(map ? MapName(*map) : QString());
     description_->setText(map ? MapDescription(*map) : QString());
     size_->setText(map ? QStringLiteral("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
@@ -80,7 +80,7 @@ void OverviewPane::ShowMap(MapSource source, const TileAtlasLevels* atlases)
 
 void OverviewPane::ShowTileUnderPointer(const QPoint& tile)
 {
-    const CH2Map* map = source_ ? source_() : nullptr;
+    const CH2Map* map = map_.get();
     if (map && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
         pointer_->setText(DescribeTile(*map, tile));
     else

@@ -18,9 +18,9 @@ class OverviewPane : public QDockWidget {
 public:
     OverviewPane(CommandTable& commands, QWidget* parent = nullptr);
 
-    // Shows the map of `source`, drawn from `atlases`, which must stay while
-    // they are shown, with its texts; nothing while the source has no map.
-    void ShowMap(MapSource source, const TileAtlasLevels* atlases);
+    // Shows `map`, drawn from `atlases`, which must stay while they are
+    // shown, with its texts; nothing for no map.
+    void ShowMap(MapSnapshot map, const TileAtlasLevels* atlases);
     void ShowTileUnderPointer(const QPoint& tile);
     void ClearTileUnderPointer();
 
@@ -29,7 +29,7 @@ public:
 private:
     QWidget* MakeZoomButtons(CommandTable& commands);
 
-    MapSource source_;
+    MapSnapshot map_;
     MapOverview* overview_;
     QLabel* name_;
     QLabel* description_;

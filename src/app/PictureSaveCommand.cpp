@@ -6,18 +6,13 @@
 #include "framework/FilePaths.h"
 #include "map/H2Map.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <atomic>
 
 namespace {
 
@@ -29,7 +24,20 @@ constexpr int kProgressPollMilliseconds = 50;
 
 PictureSaveCommand::PictureSaveCommand(QWidget& window, QSettings& settings, FailureReporter& reporter)
     : window_(window), settings_(settings), reporter_(reporter)
-{}
+{
+    connect(&writing_, &QFutureWatcher<QString>::finished, this, &PictureSaveCommand::OnWritten);
+    poll_.setInterval(kProgressPollMilliseconds);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+        if (progress_ && !progress_->wasCanceled())
+            progress_->setValue(rowsDone_);
+    });
+}
+
+PictureSaveCommand::~PictureSaveCommand()
+{
+    stop_ = true;
+    writing_.waitForFinished();
+}
 
 QString PictureSaveCommand::WithPictureExtension(const QString& typed)
 {
@@ -38,21 +46,16 @@ QString PictureSaveCommand::WithPictureExtension(const QString& typed)
     return typed + (typed.endsWith(u'.') ? QStringLiteral("png") : QStringLiteral(".png"));
 }
 
-QString PictureSaveCommand::Run(const CH2Map& map, const QImage& atlas, const QString& mapPath)
+void PictureSaveCommand::Start(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& mapPath)
 {
+    if (running_ || !map)
+        return;
+    running_ = true;
     const QString path = AskPath(mapPath);
     if (path.isEmpty())
-        return {};
-    bool cancelled = false;
-    const QString failure = Export(map, atlas, path, cancelled);
-    if (cancelled)
-        return {};
-    if (!failure.isEmpty()) {
-        reporter_.ReportFailure(path, failure);
-        return {};
-    }
-    settings_.setValue(kLastFolderKey, path.section(u'/', 0, -2));
-    return path;
+        Finish({});
+    else
+        StartWriting(std::move(map), atlas, path);
 }
 
 QString PictureSaveCommand::StartFolder() const
@@ -85,34 +88,46 @@ QString PictureSaveCommand::AskPath(const QString& mapPath)
     }
 }
 
-QString PictureSaveCommand::Export(const CH2Map& map, const QImage& atlas, const QString& path, bool& cancelled)
+void PictureSaveCommand::StartWriting(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& path)
 {
-    std::atomic<int> rowsDone{0};
-    std::atomic<bool> stop{false};
-    const ExportProgress progress = [&](int done, int) {
-        rowsDone = done;
-        return !stop;
-    };
-    QFutureWatcher<QString> watcher;
-    watcher.setFuture(QtConcurrent::run(
-        [&map, atlas, path, &progress] { return ExportMapPicture(map, atlas, path, kTileSize, progress); }));
+    path_ = path;
+    rowsDone_ = 0;
+    stop_ = false;
+    progress_ = new QProgressDialog(QStringLiteral("Сохранение картинки карты..."), QStringLiteral("Отмена"), 0,
+                                    map->height, &window_);
+    progress_->setWindowTitle(window_.windowTitle());
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(kProgressDelayMilliseconds);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { stop_ = true; });
+    poll_.start();
+    writing_.setFuture(QtConcurrent::run([this, map = std::move(map), atlas, path] {
+        return ExportMapPicture(*map, atlas, path, kTileSize, [this](int done, int) {
+            rowsDone_ = done;
+            return !stop_;
+        });
+    }));
+}
 
-    QProgressDialog dialog(QStringLiteral("Сохранение картинки карты..."), QStringLiteral("Отмена"), 0, map.height,
-                           &window_);
-    dialog.setWindowTitle(window_.windowTitle());
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(kProgressDelayMilliseconds);
-    QTimer poll;
-    poll.start(kProgressPollMilliseconds);
-    while (!watcher.isFinished()) {
-        // Until the dialog shows, nothing the user does may reach the window,
-        // whose map the picture is being drawn from.
-        const auto events = dialog.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-        QCoreApplication::processEvents(events | QEventLoop::WaitForMoreEvents);
-        if (!stop && !dialog.wasCanceled())
-            dialog.setValue(rowsDone);
-        stop = stop || dialog.wasCanceled();
+void PictureSaveCommand::OnWritten()
+{
+    poll_.stop();
+    // The dialog may be inside its own setValue, which lets events through.
+    progress_->deleteLater();
+    progress_ = nullptr;
+    const QString failure = writing_.result();
+    if (failure == ExportCancelledText()) {
+        Finish({});
+    } else if (!failure.isEmpty()) {
+        reporter_.ReportFailure(path_, failure);
+        Finish({});
+    } else {
+        settings_.setValue(kLastFolderKey, path_.section(u'/', 0, -2));
+        Finish(path_);
     }
-    cancelled = stop;
-    return watcher.result();
+}
+
+void PictureSaveCommand::Finish(const QString& written)
+{
+    running_ = false;
+    emit finished(written);
 }

@@ -96,7 +96,8 @@ void SetMapFilters(QFileDialog& dialog)
 
 CVelmoraApp::CVelmoraApp()
     : settings_(QStringLiteral("Tarvell"), LoadString(StringId::AppName)), recentFiles_(kRecentFileCount),
-      commands_(&LoadString)
+      commands_(&LoadString),
+      requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); })
 {
     LoadPictures();
 }
@@ -118,19 +119,16 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     template_->SetView(view_);
     frame_ = std::make_unique<CMainFrame>(commands_, recentFiles_, view_);
     pictureSaver_ = std::make_unique<PictureSaveCommand>(*frame_, settings_, reporter);
+    connect(pictureSaver_.get(), &PictureSaveCommand::finished, this, &CVelmoraApp::OnPictureSaved);
     frame_->setWindowIcon(ProgramIcon());
     PreLoadState();
     connect(view_, &CVelmoraView::contextMenuRequested, this,
             [this](const QPoint& at) { contextMenus_.ShowPopup(MenuId::EditContext, at); });
     connect(frame_.get(), &CMainFrame::filesDropped, this, &CVelmoraApp::OnFilesDropped);
     connect(frame_.get(), &CMainFrame::closing, this, &CVelmoraApp::SaveState);
-    connect(&fileWatcher_, &FileChangeWatcher::changed, this,
-            [this] { ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске.")); });
-    connect(&fileWatcher_, &FileChangeWatcher::removed, this, [this] {
-        frame_->statusBar()->showMessage(
-            QStringLiteral("Файл карты удалён с диска: показана прочитанная раньше карта."),
-            kStatusMessageMilliseconds);
-    });
+    connect(&fileWatcher_, &FileChangeWatcher::changed, this, &CVelmoraApp::OnFileChangedOnDisk);
+    connect(&fileWatcher_, &FileChangeWatcher::removed, this,
+            [this] { ShowStatus(QStringLiteral("Файл карты удалён с диска: показана прочитанная раньше карта.")); });
     overview_ = new OverviewPane(commands_, frame_.get());
     frame_->AddDockPane(overview_, Qt::RightDockWidgetArea);
     LinkOverviewToView(*overview_, *view_);
@@ -165,11 +163,11 @@ void CVelmoraApp::InstallTranslations() { InstallRussianTranslations(qtTranslato
 
 void CVelmoraApp::BindCommands()
 {
-    const auto mapShown = [this] { return document_->readyToDraw; };
     commands_.SetHandler(Command::FileNew, [this] { OnFileNew(); });
     commands_.SetHandler(Command::FileOpen, [this] { OnFileOpen(); });
     commands_.SetHandler(
-        Command::FileSaveAs, [this] { OnFileSaveAs(); }, mapShown);
+        Command::FileSaveAs, [this] { OnFileSaveAs(); },
+        [this] { return document_->readyToDraw && !pictureSaver_->IsRunning(); });
     BindPrintCommands();
     commands_.SetHandler(Command::AppExit, [this] { frame_->close(); });
     commands_.SetHandler(Command::AppAbout, [this] { OnAppAbout(); });
@@ -192,15 +190,21 @@ void CVelmoraApp::BindCommands()
     commands_.UpdateStates();
 }
 
-// With no map shown the page stays blank, as an empty document prints.
+// Each print draws the map shown when it began, whatever is read meanwhile;
+// with no map shown the page stays blank, as an empty document prints.
+DocumentPrinter::PageRenderer CVelmoraApp::ShownPage() const
+{
+    return [map = document_->ShownMap(), atlas = view_->Atlas()](QPainter& painter, const QRect& printable) {
+        if (map)
+            DrawMapFitted(painter, printable, *map, atlas);
+    };
+}
+
 void CVelmoraApp::BindPrintCommands()
 {
-    printer_ = std::make_unique<DocumentPrinter>([this](QPainter& painter, const QRect& printable) {
-        if (document_->readyToDraw)
-            DrawMapFitted(painter, printable, *document_->map, view_->Atlas());
-    });
-    commands_.SetHandler(Command::FilePrint, [this] { printer_->Print(frame_.get()); });
-    commands_.SetHandler(Command::FilePrintDirect, [this] { printer_->PrintDirect(); });
+    printer_ = std::make_unique<DocumentPrinter>();
+    commands_.SetHandler(Command::FilePrint, [this] { printer_->Print(frame_.get(), ShownPage()); });
+    commands_.SetHandler(Command::FilePrintDirect, [this] { printer_->PrintDirect(ShownPage()); });
     commands_.SetHandler(Command::FilePrintPreview, [this] { OnFilePrintPreview(); });
     commands_.SetHandler(Command::FilePrintSetup, [this] { printer_->PageSetup(frame_.get()); });
     commands_.SetHandler(Command::PreviewClose, [this] { printer_->ClosePreview(); });
@@ -209,59 +213,92 @@ void CVelmoraApp::BindPrintCommands()
 void CVelmoraApp::OnFilePrintPreview()
 {
     printer_->Preview(frame_.get(), previewPages_,
-                      {commands_.Action(Command::FilePrint), commands_.Action(Command::PreviewClose)});
+                      {commands_.Action(Command::FilePrint), commands_.Action(Command::PreviewClose)}, ShownPage());
     settings_.setValue(kPreviewPagesKey, previewPages_);
 }
 
 bool CVelmoraApp::OpenMap(const QString& path)
 {
-    if (pictureBeingSaved_)
-        return false; // the map is still being drawn from
+    const auto asRead = FileChangeWatcher::StateOf(path);
     const bool opened = template_->OpenDocumentFile(path);
     if (opened)
         recentFiles_.Add(document_->GetPathName());
-    OnDocumentChanged();
+    OnDocumentChanged(asRead);
     return opened;
 }
 
-// The map read again keeps its place on the screen as far as it reaches.
+// The map read again keeps its place on the screen as far as it reaches. A
+// file that cannot be read now (half written, say) leaves the shown map as
+// it is; the next change is read again.
 void CVelmoraApp::ReloadMap(const QString& report)
 {
-    if (pictureBeingSaved_) {
-        deferredReload_ = report;
+    const QPoint scroll = view_->ScrollPosition();
+    QString failure;
+    if (!template_->ReloadDocument(failure)) {
+        if (!failure.isEmpty())
+            ShowStatus(QStringLiteral("Карта не перечитана: %1 Показана прочитанная раньше карта.").arg(failure));
         return;
     }
-    const QPoint scroll = view_->ScrollPosition();
-    const bool reloaded = template_->ReloadDocument();
-    if (reloaded)
-        view_->ScrollTo(scroll);
+    view_->ScrollTo(scroll);
     OnDocumentChanged();
-    if (reloaded)
-        frame_->statusBar()->showMessage(report, kStatusMessageMilliseconds);
+    ShowStatus(report);
 }
 
+void CVelmoraApp::OnFileChangedOnDisk()
+{
+    if (std::exchange(reloadWaiting_, true))
+        return;
+    requests_.Post([this] {
+        reloadWaiting_ = false;
+        ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске."));
+    });
+}
+
+// A neighbour that cannot be read is passed over for the next one, and the
+// map shown stays until one is read.
 void CVelmoraApp::OpenNeighbourMap(int step)
 {
-    const QString neighbour = NeighbourFile(document_->GetPathName(), step, MapFileExtensions());
-    if (!neighbour.isEmpty())
-        OpenMap(neighbour);
+    const QString current = document_->GetPathName();
+    QStringList skipped;
+    for (const QString& neighbour : NeighbourFiles(current, step, MapFileExtensions())) {
+        const auto asRead = FileChangeWatcher::StateOf(neighbour);
+        QString failure;
+        if (template_->ReplaceDocumentFile(neighbour, failure)) {
+            recentFiles_.Add(document_->GetPathName());
+            OnDocumentChanged(asRead);
+            if (!skipped.isEmpty())
+                ShowStatus(skipped.join(QStringLiteral("; ")));
+            return;
+        }
+        skipped += QStringLiteral("Пропущена карта %1: %2").arg(DisplayPath(neighbour.section(u'/', -1)), failure);
+    }
+    skipped += QStringLiteral("В папке нет другой карты, которую можно прочитать.");
+    ShowStatus(skipped.join(QStringLiteral("; ")));
 }
 
 void CVelmoraApp::OpenFromShell(const QString& path)
 {
-    if (frame_->isHidden())
-        frame_->showMaximized();
-    else if (frame_->isMinimized())
-        frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
-    frame_->raise();
-    frame_->activateWindow();
-    OpenMap(path);
+    requests_.Post([this, path] {
+        if (frame_->isHidden())
+            frame_->showMaximized();
+        else if (frame_->isMinimized())
+            frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
+        frame_->raise();
+        frame_->activateWindow();
+        if (path.isEmpty())
+            ShowStatus(QStringLiteral("Другой запуск программы передал пустое имя файла: открывать нечего."));
+        else
+            OpenMap(path);
+    });
+}
+
+void CVelmoraApp::ShowStatus(const QString& message)
+{
+    frame_->statusBar()->showMessage(message, kStatusMessageMilliseconds);
 }
 
 void CVelmoraApp::OnFileNew()
 {
-    if (pictureBeingSaved_)
-        return;
     template_->NewDocument();
     OnDocumentChanged();
 }
@@ -275,22 +312,21 @@ void CVelmoraApp::OnFileOpen()
         OpenMap(ResolveLossyPath(dialog.selectedFiles().first()));
 }
 
-// Maps are never written: Save As saves the picture of the whole map. The
-// map stays as it is until the picture is written; a change of its file
-// meanwhile is read after.
+// Maps are never written: Save As saves the picture of the whole map shown
+// when it was asked for. Maps handed over and changes on disk meanwhile wait
+// for it to end.
 void CVelmoraApp::OnFileSaveAs()
 {
-    if (!document_->readyToDraw)
-        return;
-    pictureBeingSaved_ = true;
-    const QString written = pictureSaver_->Run(*document_->map, view_->Atlas(), document_->GetPathName());
-    pictureBeingSaved_ = false;
-    if (!written.isEmpty()) {
-        frame_->statusBar()->showMessage(QStringLiteral("Картинка карты сохранена: %1").arg(DisplayPath(written)),
-                                         kStatusMessageMilliseconds);
-    }
-    if (const std::optional<QString> report = std::exchange(deferredReload_, std::nullopt))
-        ReloadMap(*report);
+    pictureSaver_->Start(document_->ShownMap(), view_->Atlas(), document_->GetPathName());
+    commands_.UpdateStates();
+}
+
+void CVelmoraApp::OnPictureSaved(const QString& written)
+{
+    if (!written.isEmpty())
+        ShowStatus(QStringLiteral("Картинка карты сохранена: %1").arg(DisplayPath(written)));
+    commands_.UpdateStates();
+    requests_.RunWaiting();
 }
 
 // An entry that cannot be opened any more leaves the list.
@@ -304,8 +340,6 @@ void CVelmoraApp::OnOpenRecentFile(int index)
 // A game archive among the files brings the game's tiles in; maps open as ever.
 void CVelmoraApp::OnFilesDropped(const QStringList& paths)
 {
-    if (pictureBeingSaved_)
-        return;
     for (const QString& path : paths) {
         if (IsGameArchiveName(path))
             ImportDroppedGraphics(path);
@@ -334,11 +368,11 @@ void CVelmoraApp::OnAppAbout()
     dialog.exec();
 }
 
-void CVelmoraApp::OnDocumentChanged()
+void CVelmoraApp::OnDocumentChanged(std::optional<FileChangeWatcher::FileState> asRead)
 {
     frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
-    fileWatcher_.Watch(document_->GetPathName());
-    overview_->ShowMap([this] { return document_->readyToDraw ? document_->map.get() : nullptr; }, &view_->Atlases());
+    fileWatcher_.Watch(document_->GetPathName(), asRead);
+    overview_->ShowMap(document_->ShownMap(), &view_->Atlases());
     commands_.UpdateStates();
 }
 

@@ -3,8 +3,10 @@
 #include "framework/BusyIndicator.h"
 #include "framework/CommandTable.h"
 #include "framework/ContextMenuManager.h"
+#include "framework/DocumentPrinter.h"
 #include "framework/FailureReporter.h"
 #include "framework/FileChangeWatcher.h"
+#include "framework/PendingRequests.h"
 #include "framework/RecentFileList.h"
 #include "stats/TerrainInfoDisplay.h"
 
@@ -18,7 +20,6 @@
 class CMainFrame;
 class PictureSaveCommand;
 class OverviewPane;
-class DocumentPrinter;
 class QMenu;
 class CSingleDocTemplate;
 class CVelmoraDoc;
@@ -53,7 +54,9 @@ public:
     // Opens a map as File > Open does, without the dialog.
     bool OpenMap(const QString& path);
 
-    // Opens a map the desktop handed over, in the window brought to the front.
+    // Opens a map the desktop handed over, in the window brought to the
+    // front, from the event loop once the window is free (see
+    // PendingRequests).
     void OpenFromShell(const QString& path);
 
 private:
@@ -61,17 +64,23 @@ private:
     void PreLoadState();
     void BindCommands();
     void ReloadMap(const QString& report);
+    void OnFileChangedOnDisk();
     void OpenNeighbourMap(int step);
+    void ShowStatus(const QString& message);
     void OnFileNew();
     void OnFileOpen();
     void OnFileSaveAs();
+    void OnPictureSaved(const QString& written);
     void OnOpenRecentFile(int index);
     void OnFilesDropped(const QStringList& paths);
     void ImportDroppedGraphics(const QString& path);
     void OnAppAbout();
     void BindPrintCommands();
+    DocumentPrinter::PageRenderer ShownPage() const;
     void OnFilePrintPreview();
-    void OnDocumentChanged();
+    // After every change of the document; `asRead` is the state of its file
+    // taken before the file was read.
+    void OnDocumentChanged(std::optional<FileChangeWatcher::FileState> asRead = std::nullopt);
     void SaveState();
 
     void ReportFailure(const QString& path, const QString& message) override;
@@ -90,10 +99,8 @@ private:
     CVelmoraView* view_ = nullptr;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<PictureSaveCommand> pictureSaver_;
-    // While a picture of the map is being written, the map must stay; a
-    // reload asked for meanwhile waits here.
-    bool pictureBeingSaved_ = false;
-    std::optional<QString> deferredReload_;
+    PendingRequests requests_;
+    bool reloadWaiting_ = false; // a change on disk waits among the requests
     FileChangeWatcher fileWatcher_;
     OverviewPane* overview_ = nullptr; // owned by the frame
     std::unique_ptr<DocumentPrinter> printer_;

@@ -10,6 +10,33 @@
 
 #include <QFile>
 
+#include <functional>
+
+namespace {
+
+// Runs `read` over an archive on `file`, turning every failure into the
+// machinery's text for it; a null text when the read succeeded.
+QString ReadFailure(QFile& file, const std::function<void(CArchive&)>& read)
+{
+    QString failure;
+    try {
+        CArchive ar(&file);
+        read(ar);
+    } catch (const CArchiveException&) {
+        failure = FrameworkStrings::BadFileFormat();
+    } catch (const CFileException& e) {
+        failure = e.reason();
+    } catch (const ReadRefusedException& e) {
+        failure = e.reason();
+    } catch (const std::exception&) { // out of memory, a broken precondition
+        failure = FrameworkStrings::OpenFailed();
+    }
+    file.close();
+    return failure;
+}
+
+} // namespace
+
 CDocument::CDocument() : title_(FrameworkStrings::Untitled()) {}
 
 bool CDocument::OnNewDocument()
@@ -33,23 +60,12 @@ bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter, B
 
     DeleteContents();
     SetModifiedFlag(true);
-    QString failure;
     if (busy)
         busy->BeginWait();
-    try {
-        CArchive ar(&file);
+    const QString failure = ReadFailure(file, [this, &file](CArchive& ar) {
         if (file.size() != 0)
             Serialize(ar);
-    } catch (const CArchiveException&) {
-        failure = FrameworkStrings::BadFileFormat();
-    } catch (const CFileException& e) {
-        failure = e.reason();
-    } catch (const ReadRefusedException& e) {
-        failure = e.reason();
-    } catch (const std::exception&) { // out of memory, a broken precondition
-        failure = FrameworkStrings::OpenFailed();
-    }
-    file.close();
+    });
     if (busy)
         busy->EndWait();
 
@@ -59,6 +75,30 @@ bool CDocument::OnOpenDocument(const QString& path, FailureReporter& reporter, B
         return false;
     }
     SetModifiedFlag(false);
+    SetPathName(path);
+    return true;
+}
+
+bool CDocument::OnReplaceDocument(const QString& path, QString& failure, BusyIndicator* busy)
+{
+    QFile file;
+    try {
+        OpenRegularFileForReading(file, path);
+    } catch (const CFileException& e) {
+        failure = e.reason();
+        return false;
+    }
+    if (busy)
+        busy->BeginWait();
+    failure = ReadFailure(file, [this](CArchive& ar) { StageContents(ar); });
+    if (busy)
+        busy->EndWait();
+    if (!failure.isNull()) {
+        DiscardStagedContents();
+        return false;
+    }
+    CommitStagedContents();
+    modified_ = false;
     SetPathName(path);
     return true;
 }

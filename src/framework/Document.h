@@ -25,8 +25,23 @@ public:
     // the result says whether the read succeeded.
     bool OnOpenDocument(const QString& path, FailureReporter& reporter, BusyIndicator* busy = nullptr);
 
+    // Reads the file at `path` beside the current contents, which stay as
+    // they are until the read has succeeded; then the contents read replace
+    // them, the path becomes the document's and the mark is cleared. On a
+    // failure the document is untouched and `failure` says why. Reports
+    // nothing: the caller decides how the failure is told.
+    bool OnReplaceDocument(const QString& path, QString& failure, BusyIndicator* busy = nullptr);
+
     virtual void DeleteContents() {}
     virtual void Serialize(CArchive& ar) = 0;
+
+    // The reading beside the contents of OnReplaceDocument: StageContents
+    // reads into a place of its own, throwing on a failure as Serialize does,
+    // and also when the file holds nothing to show; then exactly one of the
+    // other two follows.
+    virtual void StageContents(CArchive& ar) = 0;
+    virtual void CommitStagedContents() = 0;
+    virtual void DiscardStagedContents() = 0;
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified) { modified_ = modified; }

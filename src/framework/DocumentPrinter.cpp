@@ -7,16 +7,14 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-DocumentPrinter::DocumentPrinter(PageRenderer render) : render_(std::move(render)) {}
-
-bool DocumentPrinter::Print(QWidget* parent)
+bool DocumentPrinter::Print(QWidget* parent, const PageRenderer& page)
 {
     QPrintDialog dialog(&printer_, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted && PrintOn(printer_);
+    return dialog.exec() == QDialog::Accepted && PrintOn(printer_, page);
 }
 
-bool DocumentPrinter::PrintDirect() { return HasPrinter() && PrintOn(printer_); }
+bool DocumentPrinter::PrintDirect(const PageRenderer& page) { return HasPrinter() && PrintOn(printer_, page); }
 
 bool DocumentPrinter::HasPrinter()
 {
@@ -40,11 +38,12 @@ void DocumentPrinter::PageSetup(QWidget* parent)
     dialog.exec();
 }
 
-void DocumentPrinter::Preview(QWidget* parent, int& pages, const QList<QAction*>& toolbarActions)
+void DocumentPrinter::Preview(QWidget* parent, int& pages, const QList<QAction*>& toolbarActions,
+                              const PageRenderer& page)
 {
     PrintPreview preview(printer_, parent);
     QObject::connect(&preview, &PrintPreview::paintRequested, &preview,
-                     [this](QPrinter* printer) { PrintOn(*printer); });
+                     [page](QPrinter* printer) { PrintOn(*printer, page); });
     if (pages != 0)
         preview.SetPagesSideBySide(pages);
     preview.AddToolbarActions(toolbarActions);
@@ -62,11 +61,11 @@ void DocumentPrinter::ClosePreview()
 
 // The painter's origin is the printable area's top-left corner; the
 // printer's own size is that area's.
-bool DocumentPrinter::PrintOn(QPrinter& printer) const
+bool DocumentPrinter::PrintOn(QPrinter& printer, const PageRenderer& page)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    render_(painter, QRect(0, 0, printer.width(), printer.height()));
+    page(painter, QRect(0, 0, printer.width(), printer.height()));
     return painter.end();
 }

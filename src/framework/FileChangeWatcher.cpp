@@ -13,27 +13,31 @@ FileChangeWatcher::FileChangeWatcher(QObject* parent) : QObject(parent)
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileChangeWatcher::OnNotified);
 }
 
-void FileChangeWatcher::Watch(const QString& path)
+void FileChangeWatcher::Watch(const QString& path, std::optional<FileState> asRead)
 {
+    if (path == path_)
+        return;
     settle_.stop();
     if (!watcher_.files().isEmpty())
         watcher_.removePaths(watcher_.files());
     if (!watcher_.directories().isEmpty())
         watcher_.removePaths(watcher_.directories());
     path_ = path;
-    reported_ = Take(path_);
+    reported_ = asRead;
     notified_ = reported_;
-    if (!path_.isEmpty())
-        AddPaths();
+    if (path_.isEmpty())
+        return;
+    AddPaths();
+    OnNotified();
 }
 
-std::optional<FileChangeWatcher::Snapshot> FileChangeWatcher::Take(const QString& path)
+std::optional<FileChangeWatcher::FileState> FileChangeWatcher::StateOf(const QString& path)
 {
     struct stat status {};
     if (path.isEmpty() || ::stat(PathToNative(path).constData(), &status) != 0)
         return std::nullopt;
-    return Snapshot{status.st_size, qint64{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-                    status.st_ino};
+    return FileState{status.st_size, qint64{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     status.st_ino};
 }
 
 // A name that is not UTF-8 cannot be handed to Qt's watcher; its folder
@@ -49,7 +53,7 @@ void FileChangeWatcher::AddPaths()
 
 void FileChangeWatcher::OnNotified()
 {
-    const std::optional<Snapshot> now = Take(path_);
+    const std::optional<FileState> now = StateOf(path_);
     if (now == notified_ && now == reported_)
         return; // something else in the folder
     notified_ = now;
@@ -58,7 +62,7 @@ void FileChangeWatcher::OnNotified()
 
 void FileChangeWatcher::OnSettled()
 {
-    const std::optional<Snapshot> now = Take(path_);
+    const std::optional<FileState> now = StateOf(path_);
     if (now != notified_) { // still being written
         notified_ = now;
         settle_.start();

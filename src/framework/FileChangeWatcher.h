@@ -16,11 +16,24 @@ class FileChangeWatcher : public QObject {
 public:
     static constexpr int kSettleMilliseconds = 500;
 
+    // What tells one state of a file from another.
+    struct FileState {
+        qint64 size;
+        qint64 modifiedNanoseconds;
+        quint64 inode;
+        bool operator==(const FileState&) const = default;
+    };
+    // The state of the file at `path` now; none when there is no file.
+    static std::optional<FileState> StateOf(const QString& path);
+
     explicit FileChangeWatcher(QObject* parent = nullptr);
 
     // Watches `path` from now on, instead of what was watched before; an
-    // empty path watches nothing.
-    void Watch(const QString& path);
+    // empty path watches nothing, and the path watched already goes on
+    // being watched as it was. `asRead` is the file's state taken before it
+    // was read: a change made while it was being read is seen like any
+    // later change.
+    void Watch(const QString& path, std::optional<FileState> asRead);
 
 signals:
     // The file changed and has not changed again for the settling time.
@@ -29,15 +42,6 @@ signals:
     void removed();
 
 private:
-    // What tells one state of the file from another.
-    struct Snapshot {
-        qint64 size;
-        qint64 modifiedNanoseconds;
-        quint64 inode;
-        bool operator==(const Snapshot&) const = default;
-    };
-
-    static std::optional<Snapshot> Take(const QString& path);
     void OnNotified();
     void OnSettled();
     void AddPaths();
@@ -45,6 +49,6 @@ private:
     QFileSystemWatcher watcher_;
     QTimer settle_;
     QString path_;
-    std::optional<Snapshot> reported_; // the state last read or reported
-    std::optional<Snapshot> notified_; // the state at the last notification
+    std::optional<FileState> reported_; // the state last read or reported
+    std::optional<FileState> notified_; // the state at the last notification
 };

@@ -79,7 +79,7 @@ bool NaturalLess(const QString& a, const QString& b)
     return order != 0 ? order < 0 : a < b; // a fixed order for names that differ only in case
 }
 
-QString NeighbourFile(const QString& current, int step, const QStringList& extensions)
+QStringList NeighbourFiles(const QString& current, int step, const QStringList& extensions)
 {
     const QString absolute = AbsolutePath(current);
     const qsizetype slash = absolute.lastIndexOf(u'/');
@@ -103,6 +103,13 @@ QString NeighbourFile(const QString& current, int step, const QStringList& exten
     // Where the current file stands (or stood) among the others.
     const auto place = std::lower_bound(names.cbegin(), names.cend(), currentName, byDisplayName) - names.cbegin();
     const qsizetype count = names.size();
-    const qsizetype index = step > 0 ? place + step - 1 : place + step;
-    return folder + names[((index % count) + count) % count];
+    const qsizetype first = step > 0 ? place + step - 1 : place + step;
+    const qsizetype direction = step > 0 ? 1 : -1;
+    QStringList order;
+    order.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype index = first + i * direction;
+        order += folder + names[((index % count) + count) % count];
+    }
+    return order;
 }

@@ -10,9 +10,10 @@
 // Whether `a` comes before `b` in natural order.
 bool NaturalLess(const QString& a, const QString& b);
 
-// The file `step` places after `current` (before it for a negative step)
-// among the regular files of its folder whose extension is one of
-// `extensions` (without the dot, in any letter case), wrapping around at the
-// ends. A `current` that is gone counts from where it stood. Empty when the
-// folder holds no other such file or cannot be read.
-QString NeighbourFile(const QString& current, int step, const QStringList& extensions);
+// The other regular files of `current`'s folder whose extension is one of
+// `extensions` (without the dot, in any letter case), in the order stepping
+// from `current` meets them: the file `step` places after it first (before
+// it for a negative step), then on in the same direction, wrapping around at
+// the ends. A `current` that is gone counts from where it stood. Empty when
+// the folder holds no other such file or cannot be read.
+QStringList NeighbourFiles(const QString& current, int step, const QStringList& extensions);

@@ -12,10 +12,18 @@ CSingleDocTemplate::~CSingleDocTemplate() = default;
 
 bool CSingleDocTemplate::OpenDocumentFile(const QString& path) { return IsOpen(path) || ReadDocumentFile(path); }
 
-bool CSingleDocTemplate::ReloadDocument()
+bool CSingleDocTemplate::ReplaceDocumentFile(const QString& path, QString& failure)
+{
+    if (!document_->OnReplaceDocument(path, failure, busy_))
+        return false;
+    UpdateView();
+    return true;
+}
+
+bool CSingleDocTemplate::ReloadDocument(QString& failure)
 {
     const QString path = document_->GetPathName();
-    return !path.isEmpty() && ReadDocumentFile(path);
+    return !path.isEmpty() && ReplaceDocumentFile(path, failure);
 }
 
 bool CSingleDocTemplate::ReadDocumentFile(const QString& path)

@@ -26,9 +26,15 @@ public:
     // document now holds the file.
     bool OpenDocumentFile(const QString& path);
 
-    // Reads the document's file again, as it is on disk now; fails like
-    // OpenDocumentFile. False, doing nothing, for a document without a file.
-    bool ReloadDocument();
+    // Reads the file at `path` beside the document's contents, which stay
+    // shown unless the read succeeds: then the file's contents replace them.
+    // Nothing is reported: on a failure `failure` says why.
+    bool ReplaceDocumentFile(const QString& path, QString& failure);
+
+    // Reads the document's file again, as it is on disk now, as
+    // ReplaceDocumentFile does. False, doing nothing, for a document without
+    // a file.
+    bool ReloadDocument(QString& failure);
 
     // Empties the document.
     bool NewDocument();

@@ -5,14 +5,17 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QTimer>
+#include <QtEndian>
 
-// A later start sends the path's bytes as the system names the file; the
-// first start answers with one byte once it has them, before it opens the
-// file, so that a message box shown by the open does not keep the later start
-// waiting.
+// A later start sends the path's bytes as the system names the file (a
+// QDataStream byte array: a 32-bit length, then the bytes); the first start
+// answers with one byte once it has them, before it opens the file, so that
+// a message box shown by the open does not keep the later start waiting.
 namespace {
 
 constexpr char kTaken = 'k';
+constexpr qint64 kLengthBytes = 4;
 
 } // namespace
 
@@ -20,12 +23,32 @@ SingleInstance::SingleInstance(QString socketPath, QObject* parent)
     : QObject(parent), socketPath_(std::move(socketPath))
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { Answer(socket); });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
+}
+
+// A crowd of connections makes room for the newest: a later start that
+// connects now is served, and the oldest idle peer goes.
+void SingleInstance::Accept()
+{
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        if (open_.size() >= kMaxConnections) {
+            QLocalSocket* oldest = open_.takeFirst();
+            oldest->abort();
+            oldest->deleteLater();
         }
-    });
+        open_.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] { open_.removeOne(socket); });
+        socket->setReadBufferSize(kLengthBytes + kMaxMessageBytes);
+        auto* silence = new QTimer(socket);
+        silence->setSingleShot(true);
+        connect(silence, &QTimer::timeout, socket, &QLocalSocket::abort);
+        silence->start(kSilenceLimit);
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { Answer(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    }
+    // A server that could not take a connection closes: listen again.
+    if (!server_.isListening())
+        Listen();
 }
 
 bool SingleInstance::HandOver(const QString& path) const
@@ -62,13 +85,23 @@ bool SingleInstance::Listen()
 
 void SingleInstance::Answer(QLocalSocket* socket)
 {
-    QDataStream in(socket);
-    in.startTransaction();
-    QByteArray path;
-    in >> path;
-    if (!in.commitTransaction())
+    const QByteArray length = socket->peek(kLengthBytes);
+    if (length.size() < kLengthBytes)
         return; // the rest is still on its way
+    const quint32 declared = qFromBigEndian<quint32>(length.constData());
+    if (declared > kMaxMessageBytes) { // also a null array's 0xFFFFFFFF
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < kLengthBytes + declared)
+        return;
+    socket->skip(kLengthBytes);
+    const QByteArray path = socket->read(declared);
+    disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr); // one path a connection
     socket->putChar(kTaken);
     socket->flush();
-    emit pathReceived(PathFromNative(path));
+    socket->disconnectFromServer();
+    // Told from the event loop, once this connection is left alone.
+    QMetaObject::invokeMethod(
+        this, [this, received = PathFromNative(path)] { emit pathReceived(received); }, Qt::QueuedConnection);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -11,11 +12,19 @@ class QLocalSocket;
 // One program window for every file the desktop opens. The first start
 // listens on a local socket of the user's own; a later start hands it the
 // path of its file and ends, and the first opens the file in its window.
+//
+// Whatever connects is held to what a later start sends: one path of at most
+// kMaxMessageBytes, within kSilenceLimit; a peer that breaks a limit is cut
+// off. At most kMaxConnections stay open at once, the oldest making room for
+// the newest, and the first start goes on listening whatever peers do.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // A first start that does not answer within this time is given up on.
     static constexpr std::chrono::milliseconds kAnswerTime{3000};
+    static constexpr qint64 kMaxMessageBytes = 64 * 1024;
+    static constexpr std::chrono::milliseconds kSilenceLimit{2000};
+    static constexpr int kMaxConnections = 16;
 
     explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
 
@@ -29,11 +38,15 @@ public:
     bool Listen();
 
 signals:
+    // A later start's path, told once the start has had its answer and the
+    // connection is done with: a slot may take its time.
     void pathReceived(const QString& path);
 
 private:
+    void Accept();
     void Answer(QLocalSocket* socket);
 
     QString socketPath_;
     QLocalServer server_;
+    QList<QLocalSocket*> open_; // oldest first
 };

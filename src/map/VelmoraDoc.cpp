@@ -1,6 +1,7 @@
 #include "map/VelmoraDoc.h"
 
 #include "framework/Archive.h"
+#include "framework/Exceptions.h"
 #include "stats/TerrainCensus.h"
 #include "stats/TerrainInfoDisplay.h"
 
@@ -17,11 +18,29 @@ void CVelmoraDoc::Serialize(CArchive& ar)
     readyToDraw = false;
     newMapPending = false;
     ReleaseMap();
-    map = std::make_unique<CH2Map>();
+    map = std::make_shared<CH2Map>();
     map->Serialize(ar, gridCheck);
     if (map->tiles)
         newMapPending = true;
 }
+
+void CVelmoraDoc::StageContents(CArchive& ar)
+{
+    staged_ = std::make_shared<CH2Map>();
+    staged_->Serialize(ar, gridCheck);
+    if (!staged_->tiles)
+        throw CArchiveException(CArchiveException::Cause::BadFormat);
+}
+
+void CVelmoraDoc::CommitStagedContents()
+{
+    readyToDraw = false;
+    ReleaseMap();
+    map = std::move(staged_);
+    newMapPending = true;
+}
+
+void CVelmoraDoc::DiscardStagedContents() { staged_.reset(); }
 
 void CVelmoraDoc::OnTerrainInfo(TerrainInfoDisplay& display) const
 {
@@ -32,11 +51,11 @@ void CVelmoraDoc::OnTerrainInfo(TerrainInfoDisplay& display) const
     display.ShowTerrainInfo(census, map->width * map->height);
 }
 
-// The grid goes first, as one block, then the map that pointed to it.
+// The grid goes first, as one block, then the map that pointed to it; a map
+// that others still draw from is theirs to release.
 void CVelmoraDoc::ReleaseMap()
 {
-    if (!map)
-        return;
-    map->tiles.reset();
+    if (map && map.use_count() == 1)
+        map->tiles.reset();
     map.reset();
 }

@@ -7,13 +7,19 @@
 
 #include <memory>
 
+class TerrainInfoDisplay;
+
 // The document: the map of the last file read and the two flags through
 // which a newly read map is handed to the view.
 //
 // newMapPending is up while `map` holds a grid that the view has not laid out
 // yet; readyToDraw is up while `map` holds a grid that the view has laid out,
 // and only then may the map be drawn or counted.
-class TerrainInfoDisplay;
+//
+// A map, once read, never changes: whoever draws from it (the view, the
+// overview, a picture being saved, a print) keeps the map it was given as a
+// shared snapshot (ShownMap), so that reading another file never takes a
+// map away from under them. The document gives up only its own share.
 
 class CVelmoraDoc : public CDocument {
 public:
@@ -32,9 +38,18 @@ public:
 
     // The picture the view decodes while it builds the tile atlas.
     QImage terrainImage;
-    std::unique_ptr<CH2Map> map;
+    std::shared_ptr<CH2Map> map;
     bool newMapPending = false;
     bool readyToDraw = false;
+
+    // The map the view has laid out; null while none is.
+    std::shared_ptr<const CH2Map> ShownMap() const { return readyToDraw ? map : nullptr; }
+
+    // Reading a map beside the shown one (CDocument::OnReplaceDocument): a
+    // file that holds no map, an empty one among them, is a failure here.
+    void StageContents(CArchive& ar) override;
+    void CommitStagedContents() override;
+    void DiscardStagedContents() override;
 
     // The terrain information command: counts the shown map's tiles afresh and
     // has `display` show the counts; with no map shown it does nothing.
@@ -42,4 +57,6 @@ public:
 
 private:
     void ReleaseMap();
+
+    std::shared_ptr<CH2Map> staged_;
 };

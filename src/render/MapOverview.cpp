@@ -49,16 +49,16 @@ MapOverview::MapOverview(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MapOverview::ShowMap(MapSource source, const TileAtlasLevels* atlases)
+void MapOverview::ShowMap(MapSnapshot snapshot, const TileAtlasLevels* atlases)
 {
-    source_ = std::move(source);
+    map_ = std::move(snapshot);
     atlases_ = atlases;
     Redraw();
 }
 
 const CH2Map* MapOverview::Map() const
 {
-    const CH2Map* map = source_ ? source_() : nullptr;
+    const CH2Map* map = map_.get();
     return map && map->width > 0 && map->height > 0 && atlases_ && !atlases_->IsNull() ? map : nullptr;
 }
 

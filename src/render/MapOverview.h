@@ -4,14 +4,13 @@
 #include <QRectF>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class CH2Map;
 class TileAtlasLevels;
 
-// The map to show, asked for each time it is needed: null while there is
-// none, also while a new map is being read and the old one is already gone.
-using MapSource = std::function<const CH2Map*()>;
+// The map to show, kept for as long as it is shown; null for none.
+using MapSnapshot = std::shared_ptr<const CH2Map>;
 
 // The whole map at a glance: drawn once, at the largest tile size at which
 // it fits the widget (32 down to 4 pixels from the reduced atlases, 2 and 1
@@ -22,9 +21,9 @@ class MapOverview : public QWidget {
 public:
     explicit MapOverview(QWidget* parent = nullptr);
 
-    // Shows the map of `source`, drawn from `atlases`, which must stay while
-    // they are shown; nothing while the source has no map.
-    void ShowMap(MapSource source, const TileAtlasLevels* atlases);
+    // Shows `map`, drawn from `atlases`, which must stay while they are
+    // shown; nothing for no map.
+    void ShowMap(MapSnapshot map, const TileAtlasLevels* atlases);
     // The part of the map the view shows, in tiles.
     void SetVisibleTiles(const QRectF& tiles);
 
@@ -55,7 +54,7 @@ private:
     const CH2Map* Map() const;
     QPointF TileAt(QPoint widgetPoint) const;
 
-    MapSource source_;
+    MapSnapshot map_;
     const TileAtlasLevels* atlases_ = nullptr;
     QImage picture_;
     int tileSize_ = 0;

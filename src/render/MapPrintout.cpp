@@ -54,14 +54,18 @@ void DrawMapFitted(QPainter& painter, const QRect& area, const CH2Map& map, cons
             if (place.isEmpty())
                 continue;
             map.DrawTiles(band, atlas, c0, r0, c1, r1);
-            // The last band may be narrower or shorter: a view of its part of the image.
+            // The last band may be narrower or shorter: a view of its part of
+            // the image, read here only. What the painter is given must own its
+            // pixels: a preview records the images and draws them after the
+            // band has been drawn over.
             const QImage drawn(band.constBits(), (c1 - c0 + 1) * kTileSize, (r1 - r0 + 1) * kTileSize,
                                band.bytesPerLine(), QImage::Format_RGB32);
-            if (scale < 1)
+            // (scaled() hands back the view itself when the size stays.)
+            if (scale < 1 && place.size() != drawn.size())
                 painter.drawImage(place.topLeft(),
                                   drawn.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             else
-                painter.drawImage(place, drawn);
+                painter.drawImage(place, drawn.copy());
         }
     }
     painter.restore();

@@ -53,10 +53,12 @@ void CVelmoraView::OnInitialUpdate()
     if (!document.newMapPending) {
         LayOut(QSize(0, 0));
         document.readyToDraw = false;
+        shown.reset();
         water->Update();
         return;
     }
     document.newMapPending = false;
+    shown = document.map;
     LayOut(ContentSize());
     ScrollTo(QPoint(0, 0));
     if (atlases.IsNull())
@@ -75,14 +77,15 @@ void CVelmoraView::ReloadAtlas(const QString& path)
 
 QRect CVelmoraView::AdvanceWater()
 {
-    if (!document.readyToDraw || !waterCycle)
+    const CH2Map* map = Map();
+    if (!map || !waterCycle)
         return {};
     waterCycle->Step(atlases.MutableFull());
     if (zoomLevel > 0)
         atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
     const QPoint scroll = ScrollPosition();
     const QRect visible(scroll, viewport()->size());
-    const QRect changed = waterCycle->ChangedArea(*document.map, visible, TileSize()).translated(-scroll);
+    const QRect changed = waterCycle->ChangedArea(*map, visible, TileSize()).translated(-scroll);
     if (!changed.isEmpty())
         viewport()->update(changed);
     return changed;
@@ -109,8 +112,8 @@ void CVelmoraView::SetZoomLevel(int level) { ZoomAbout(level, viewport()->rect()
 
 void CVelmoraView::ZoomToFit()
 {
-    if (document.readyToDraw)
-        SetZoomLevel(FitZoomLevel(QSize(document.map->width, document.map->height), maximumViewportSize()));
+    if (const CH2Map* map = Map())
+        SetZoomLevel(FitZoomLevel(QSize(map->width, map->height), maximumViewportSize()));
 }
 
 void CVelmoraView::CentreOn(QPointF tile)
@@ -120,21 +123,24 @@ void CVelmoraView::CentreOn(QPointF tile)
                     static_cast<int>(tile.y() * TileSize()) - room.height() / 2));
 }
 
+const CH2Map* CVelmoraView::Map() const { return document.readyToDraw ? shown.get() : nullptr; }
+
 QSize CVelmoraView::ContentSize() const
 {
-    return {MapPixelExtent(document.map->width, TileSize()), MapPixelExtent(document.map->height, TileSize())};
+    return {MapPixelExtent(shown->width, TileSize()), MapPixelExtent(shown->height, TileSize())};
 }
 
 void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
 {
-    if (!document.readyToDraw)
+    const CH2Map* map = Map();
+    if (!map)
         return;
-    const std::optional<PaintPlan> plan = PlanPaint(clipBox, document.map->width, document.map->height, TileSize());
+    const std::optional<PaintPlan> plan = PlanPaint(clipBox, map->width, map->height, TileSize());
     if (!plan)
         return;
     paintBitmap = QImage(plan->imageSize, QImage::Format_RGB32);
     if (!paintBitmap.isNull()) {
-        document.map->DrawTiles(paintBitmap, atlases.At(zoomLevel), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
+        map->DrawTiles(paintBitmap, atlases.At(zoomLevel), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
         // The tiles are opaque: a plain copy, with no blending to work out.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(plan->destination, paintBitmap, plan->source);
@@ -309,8 +315,8 @@ void CVelmoraView::ReportPointer(QPoint viewportPoint)
 {
     const QPoint pixel = viewportPoint + ScrollPosition();
     const QPoint tile(pixel.x() / TileSize(), pixel.y() / TileSize());
-    if (document.readyToDraw && pixel.x() >= 0 && pixel.y() >= 0 && tile.x() < document.map->width
-        && tile.y() < document.map->height)
+    const CH2Map* map = Map();
+    if (map && pixel.x() >= 0 && pixel.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
         emit pointerOverTile(tile);
     else
         emit pointerLeftMap();

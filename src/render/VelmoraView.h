@@ -8,8 +8,10 @@
 #include <QAbstractSlider>
 #include <QImage>
 
+#include <memory>
 #include <optional>
 
+class CH2Map;
 class CVelmoraDoc;
 class WaterAnimation;
 
@@ -104,11 +106,15 @@ private:
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
     void EndPan();
     int TileSize() const { return TileSizeAt(zoomLevel); }
+    // The map to draw: the one laid out, while the document lets it be drawn.
+    const CH2Map* Map() const;
     QSize ContentSize() const;
     void ReportVisibleTiles();
     void ReportPointer(QPoint viewportPoint);
 
     CVelmoraDoc& document;
+    // The map laid out last, kept for as long as it is shown.
+    std::shared_ptr<const CH2Map> shown;
     TileAtlasLevels atlases;
     int zoomLevel = 0;
     // The atlas's colour cycle, when its picture is a palette image.

@@ -33,7 +33,7 @@ protected:
         pane.show();
         EXPECT_TRUE(docTemplate.OpenDocumentFile(
             files.Write("Big.mp2", EncodeMapFile(144, 144, GenerateTerrain(144, 144, 3)))));
-        pane.ShowMap([this] { return doc->map.get(); }, &view.Atlases());
+        pane.ShowMap(doc->ShownMap(), &view.Atlases());
         QCoreApplication::processEvents();
     }
 

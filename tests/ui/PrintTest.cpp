@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
@@ -106,13 +108,13 @@ TEST(Printing, ThePdfPageHoldsTheMapFittedToIt)
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.resolution);
         const CH2Map map = MakeMap(c.width, c.height, GenerateTerrain(c.width, c.height, 5));
         TestFiles files;
-        DocumentPrinter printer(
-            [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, map, atlas); });
+        DocumentPrinter printer;
         printer.Printer().setOutputFormat(QPrinter::PdfFormat);
         printer.Printer().setOutputFileName(files.Path("page.pdf"));
         printer.Printer().setResolution(c.resolution);
         printer.Printer().setPageOrientation(c.orientation);
-        ASSERT_TRUE(printer.PrintDirect());
+        ASSERT_TRUE(printer.PrintDirect(
+            [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, map, atlas); }));
 
         const QList<QImage> images = PdfImages(files.Path("page.pdf"));
         ASSERT_FALSE(images.isEmpty());
@@ -126,6 +128,32 @@ TEST(Printing, ThePdfPageHoldsTheMapFittedToIt)
         }
         ASSERT_EQ(images.front().size(), expected.size());
         EXPECT_LE(LargestDifference(images.front(), expected), c.reduced ? 8 : 0);
+    }
+}
+
+// The preview records the page and draws the recording later, whenever it
+// repaints: the page must draw the same then as on paper.
+TEST(Printing, APreviewPageEqualsThePrintedPage)
+{
+    const QImage atlas = Atlas();
+    const CH2Map map = MakeMap(6, 4, GenerateTerrain(6, 4, 9));
+    for (const QSize page : {QSize(400, 300), QSize(90, 70)}) { // enlarged, reduced
+        SCOPED_TRACE(testing::Message() << page.width() << "x" << page.height());
+        const auto draw = [&](QPaintDevice& device) {
+            QPainter painter(&device);
+            DrawMapFitted(painter, QRect(QPoint(0, 0), page), map, atlas);
+        };
+        QImage printed(page, QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        draw(printed);
+        QPicture recording;
+        draw(recording);
+        QImage replayed(page, QImage::Format_RGB32);
+        replayed.fill(Qt::white);
+        QPainter painter(&replayed);
+        recording.play(&painter);
+        painter.end();
+        EXPECT_EQ(replayed, printed);
     }
 }
 

@@ -2,6 +2,7 @@
 // is not maximized.
 
 #include "MapFixtures.h"
+#include "MessageBoxWatcher.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -26,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4));
@@ -47,7 +50,7 @@ TEST(FileChangeWatcher, ReportsAChangeOnceItHasSettledAndARemoval)
     FileChangeWatcher watcher;
     QSignalSpy changed(&watcher, &FileChangeWatcher::changed);
     QSignalSpy removed(&watcher, &FileChangeWatcher::removed);
-    watcher.Watch(map);
+    watcher.Watch(map, FileChangeWatcher::StateOf(map));
 
     // Two writes within the settling time are one change.
     files.Write("Map.mp2", kOtherMap);
@@ -70,6 +73,19 @@ TEST(FileChangeWatcher, ReportsAChangeOnceItHasSettledAndARemoval)
     Settle([&] { return removed.count() > 0; });
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(FileChangeWatcher, AChangeMadeWhileTheFileWasReadIsReported)
+{
+    TestFiles files;
+    const QString map = files.Write("Map.mp2", kMap);
+    const auto asRead = FileChangeWatcher::StateOf(map);
+    files.Write("Map.mp2", kOtherMap); // while the program reads the first
+    FileChangeWatcher watcher;
+    QSignalSpy changed(&watcher, &FileChangeWatcher::changed);
+    watcher.Watch(map, asRead);
+    Settle([&] { return changed.count() > 0; });
+    EXPECT_EQ(changed.count(), 1);
 }
 
 class Habits : public ::testing::Test {
@@ -108,6 +124,25 @@ TEST_F(Habits, AMapChangedOnDiskIsReadAgainWhereTheViewStood)
     EXPECT_EQ(StatusMessage(), "Файл карты удалён с диска: показана прочитанная раньше карта.");
 }
 
+TEST_F(Habits, AFileThatCannotBeReadAgainLeavesTheMapShownAndIsReadAtTheNextChange)
+{
+    const QString map = files.Write("Map.mp2", kMap);
+    ASSERT_TRUE(app.OpenMap(map));
+    MessageBoxWatcher boxes;
+    files.Write("Map.mp2", kOtherMap.left(500)); // half written
+    Settle([&] { return !StatusMessage().isEmpty(); });
+    EXPECT_EQ(StatusMessage(),
+              "Карта не перечитана: Непредусмотренный формат файла. Показана прочитанная раньше карта.");
+    EXPECT_TRUE(app.Document().readyToDraw);
+    EXPECT_EQ(app.Document().map->width, 40);
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - Map.mp2");
+
+    files.Write("Map.mp2", kOtherMap);
+    Settle([&] { return StatusMessage().startsWith("Карта перечитана"); });
+    EXPECT_EQ(app.Document().map->width, 50);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
 TEST_F(Habits, ReloadReadsTheOpenMapAgainOnDemand)
 {
     QAction* reload = app.Commands().Action(Command::ReloadMap);
@@ -134,6 +169,47 @@ TEST_F(Habits, NextAndPreviousMapStepThroughTheFolder)
     previous->trigger();
     previous->trigger();
     EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - C.h2c");
+}
+
+TEST_F(Habits, SteppingPassesOverMapsThatCannotBeRead)
+{
+    const QByteArray notAMap = QByteArray(600, 'x');
+    files.Write("A.mp2", kMap);
+    files.Write("B.mp2", kOtherMap.left(500)); // cut short
+    ASSERT_EQ(mkfifo(QFile::encodeName(files.Path("C.mp2")).constData(), 0600), 0);
+    files.Write("D.mp2", {});
+    files.Write("E.mp2", notAMap);
+    files.Write("F.mp2", kOtherMap);
+    MessageBoxWatcher boxes;
+    const struct {
+        const char* from;
+        int step;
+        const char* shown;
+        const char* status;
+    } cases[] = {
+        {"A.mp2", 1, "F.mp2",
+         "Пропущена карта B.mp2: Непредусмотренный формат файла.; Пропущена карта D.mp2: Непредусмотренный формат "
+         "файла.; Пропущена карта E.mp2: Непредусмотренный формат файла."},
+        {"F.mp2", 1, "A.mp2", ""}, // wraps
+        {"A.mp2", -1, "F.mp2", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app.OpenMap(files.Path(c.from)));
+        app.MainFrame().statusBar()->clearMessage();
+        app.Commands().Action(c.step > 0 ? Command::NextMap : Command::PreviousMap)->trigger();
+        EXPECT_EQ(app.MainFrame().windowTitle(), QStringLiteral("Velmora - ") + c.shown) << c.from;
+        EXPECT_EQ(StatusMessage(), c.status) << c.from;
+    }
+
+    // With no other map readable, the map shown stays.
+    QFile::remove(files.Path("F.mp2"));
+    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
+    app.Commands().Action(Command::NextMap)->trigger();
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - A.mp2");
+    EXPECT_TRUE(app.Document().readyToDraw);
+    EXPECT_TRUE(StatusMessage().endsWith("; В папке нет другой карты, которую можно прочитать."))
+        << StatusMessage().toStdString();
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
 TEST(PictureSaveCommand, ANameWithoutAnExtensionGetsPng)
@@ -194,6 +270,7 @@ TEST_F(Habits, SaveAsOffersTheMapsNameAddsPngAndAsksAgainAfterARefusal)
     {
         SaveDialogDriver driver({files.Path("Other.h2c"), files.Path("Picture")});
         app.Commands().Action(Command::FileSaveAs)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !StatusMessage().isEmpty(); }, 10000));
 
         EXPECT_EQ(driver.offeredNames, QStringList({"Island.png", "Other.h2c"}));
         ASSERT_EQ(driver.messages.size(), 1);
@@ -207,6 +284,46 @@ TEST_F(Habits, SaveAsOffersTheMapsNameAddsPngAndAsksAgainAfterARefusal)
     SaveDialogDriver again({});
     app.Commands().Action(Command::FileSaveAs)->trigger();
     EXPECT_EQ(again.folders, QStringList{QFileInfo(files.Path("Picture.png")).absolutePath()});
+}
+
+// Maps handed over by later starts wait while the window is taken up (the
+// Save As dialog and its writing, a message box) and then open in order.
+TEST_F(Habits, MapsHandedOverWhileTheWindowIsBusyOpenAfterwardsInOrder)
+{
+    const QString broken = files.Write("Broken.mp2", kMap.left(300));
+    files.Write("B.mp2", kOtherMap);
+    files.Write("C.mp2", kMap);
+    const auto handOverTwo = [&] {
+        app.OpenFromShell(files.Path("B.mp2"));
+        app.OpenFromShell(files.Path("C.mp2"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> occupy;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"Save As",
+         [&] {
+             SaveDialogDriver driver({files.Path("Picture")});
+             app.Commands().Action(Command::FileSaveAs)->trigger();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(files.Path("Picture.png")); }, 10000));
+         }},
+        {"an error box",
+         [&] {
+             MessageBoxWatcher boxes;
+             EXPECT_FALSE(app.OpenMap(broken));
+             EXPECT_EQ(boxes.Texts(), QStringList{"Непредусмотренный формат файла."});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(app.OpenMap(files.Write("A.mp2", kMap)));
+        QTimer::singleShot(0, handOverTwo); // runs inside whatever loop the window is in then
+        c.occupy();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return app.MainFrame().windowTitle() == "Velmora - C.mp2"; }, 10000));
+        EXPECT_TRUE(app.Document().readyToDraw);
+    }
+    EXPECT_EQ(QImage(files.Path("Picture.png")).size(), QSize(40 * 32, 30 * 32)) << "the picture of A";
 }
 
 TEST(WindowPlacement, TheRestoredWindowStaysOnTheScreenBelowItsTitleBar)
