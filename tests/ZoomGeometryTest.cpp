@@ -4,24 +4,32 @@
 
 namespace {
 
-TEST(ZoomGeometry, WholeMapTakesTheLargestScaleThatFits)
+TEST(ZoomGeometry, TheFittedMapTakesTheLargestScaleThatFitsAndIsCentred)
 {
     const struct {
         QSize map;
         QSize room;
-        int level;
+        double tile;
+        int sourceLevel;
+        QSize picture;
+        QPoint origin;
     } cases[] = {
-        {{36, 36}, {1600, 1200}, 0},   // 1152 pixels fit at 1:1
-        {{36, 36}, {1151, 1200}, 1},   // one pixel short across
-        {{144, 144}, {1920, 1080}, 3}, // 1152 at 1:4 is too tall; 576 at 1:8
-        {{144, 144}, {1200, 1152}, 2}, // exactly 1152 at 1:4
-        {{144, 36}, {4608, 100}, 3},   // only 1:8 is short enough
-        {{1000, 1000}, {800, 600}, 3}, // nothing fits: the smallest scale
-        {{0, 0}, {10, 10}, 0},
+        {{36, 36}, {1600, 1200}, 32, 0, {1152, 1152}, {224, 24}},            // 1:1 at most
+        {{36, 36}, {1151, 1200}, 1151.0 / 36, 0, {1151, 1151}, {0, 24}},     // one pixel short of 1:1
+        {{144, 144}, {1600, 1200}, 1200.0 / 144, 1, {1200, 1200}, {200, 0}}, // 8.33: from the 1:2 atlas
+        {{144, 144}, {1200, 1152}, 8, 2, {1152, 1152}, {24, 0}},             // exactly 1:4: drawn as it is
+        {{144, 36}, {4608, 100}, 4, 3, {576, 144}, {2016, 0}},               // 1:8 at least, scrolled down
+        {{1000, 1000}, {800, 600}, 4, 3, {4000, 4000}, {0, 0}},              // nothing fits: 1:8, scrolled
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FitZoomLevel(c.map, c.room), c.level)
-            << c.map.width() << " x " << c.map.height() << " in " << c.room.width() << " x " << c.room.height();
+        SCOPED_TRACE(testing::Message() << c.map.width() << " x " << c.map.height() << " in " << c.room.width() << " x "
+                                        << c.room.height());
+        const double tile = FitTileSize(c.map, c.room);
+        EXPECT_DOUBLE_EQ(tile, c.tile);
+        EXPECT_EQ(SourceLevelFor(tile), c.sourceLevel);
+        const QSize picture(FittedExtent(c.map.width(), tile), FittedExtent(c.map.height(), tile));
+        EXPECT_EQ(picture, c.picture);
+        EXPECT_EQ(CentredOrigin(picture, c.room), c.origin);
     }
 }
 

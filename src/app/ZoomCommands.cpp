@@ -22,16 +22,18 @@ void NameAfterPrompt(CommandTable& commands, int command)
 void BindZoomCommands(CommandTable& commands, CVelmoraView& view)
 {
     CVelmoraView* const v = &view;
+    const auto middle = [v] { return v->viewport()->rect().center(); };
     commands.SetHandler(
-        Command::ZoomIn, [v] { v->SetZoomLevel(v->ZoomLevel() - 1); }, [v] { return v->ZoomLevel() > 0; });
+        Command::ZoomIn, [v, middle] { v->ZoomIn(middle()); }, [v] { return v->CanZoomIn(); });
     commands.SetHandler(
-        Command::ZoomOut, [v] { v->SetZoomLevel(v->ZoomLevel() + 1); },
-        [v] { return v->ZoomLevel() < kZoomLevels - 1; });
+        Command::ZoomOut, [v, middle] { v->ZoomOut(middle()); }, [v] { return v->CanZoomOut(); });
     for (int level = 0; level < kZoomLevels; ++level) {
         commands.SetHandler(Command::ZoomFirstLevel + level, [v, level] { v->SetZoomLevel(level); });
-        commands.SetChecked(Command::ZoomFirstLevel + level, [v, level] { return v->ZoomLevel() == level; });
+        commands.SetChecked(Command::ZoomFirstLevel + level,
+                            [v, level] { return !v->IsFitted() && v->ZoomLevel() == level; });
     }
     commands.SetHandler(Command::ZoomToFit, [v] { v->ZoomToFit(); });
+    commands.SetChecked(Command::ZoomToFit, [v] { return v->IsFitted(); });
     for (int command = Command::ZoomIn; command <= Command::ZoomToFit; ++command)
         NameAfterPrompt(commands, command);
     QObject::connect(&view, &CVelmoraView::zoomLevelChanged, &commands, &CommandTable::UpdateStates);

@@ -51,20 +51,21 @@ void CVelmoraView::OnInitialUpdate()
 {
     viewport()->update();
     if (!document.newMapPending) {
-        LayOut(QSize(0, 0));
         document.readyToDraw = false;
         shown.reset();
+        LayOut(nullptr);
         water->Update();
         return;
     }
     document.newMapPending = false;
     shown = document.map;
-    LayOut(ContentSize());
-    ScrollTo(QPoint(0, 0));
     if (atlases.IsNull())
         atlases = TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, document.terrainImage, waterCycle));
+    LayOut(shown.get());
+    ScrollTo(QPoint(0, 0));
     document.readyToDraw = true;
     ReportVisibleTiles();
+    ReportPointerAgain();
     water->Update();
 }
 
@@ -81,69 +82,154 @@ QRect CVelmoraView::AdvanceWater()
     if (!map || !waterCycle)
         return {};
     waterCycle->Step(atlases.MutableFull());
-    if (zoomLevel > 0)
-        atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
-    const QPoint scroll = ScrollPosition();
-    const QRect visible(scroll, viewport()->size());
-    const QRect changed = waterCycle->ChangedArea(*map, visible, TileSize()).translated(-scroll);
+    if (SourceLevel() > 0)
+        atlases.RefreshCells(waterCycle->Cells(), SourceLevel());
+    // The cells' area in the drawn level's pixels, then on the screen.
+    const QPoint shift = MapOrigin() - ScrollPosition();
+    const double scale = TilePixels() / TileSize();
+    const QRect visible =
+        QRectF(QRectF(-shift, viewport()->size()).topLeft() / scale, QSizeF(viewport()->size()) / scale)
+            .toAlignedRect();
+    const QRect cells = waterCycle->ChangedArea(*map, visible, TileSize());
+    if (cells.isEmpty())
+        return {};
+    QRect changed = QRectF(QPointF(cells.topLeft()) * scale, QSizeF(cells.size()) * scale).toAlignedRect();
+    if (scale != 1) // the filter reaches a pixel further
+        changed.adjust(-1, -1, 1, 1);
+    changed = changed.translated(shift).intersected(viewport()->rect());
     if (!changed.isEmpty())
         viewport()->update(changed);
     return changed;
 }
 
+int CVelmoraView::ZoomLevel() const { return SourceLevel(); }
+
+int CVelmoraView::SourceLevel() const { return fitted ? SourceLevelFor(fitTile) : zoomLevel; }
+
+double CVelmoraView::TilePixels() const { return fitted ? fitTile : TileSizeAt(zoomLevel); }
+
+QPoint CVelmoraView::MapOrigin() const
+{
+    // 1:1 keeps the map in the top-left corner, the way the view always was.
+    if (!fitted && zoomLevel == 0)
+        return {};
+    return CentredOrigin(Map() ? content : QSize(0, 0), viewport()->size());
+}
+
+void CVelmoraView::Rescale(QPoint anchor, const std::function<void()>& change)
+{
+    const QPoint originBefore = MapOrigin();
+    const double before = TilePixels();
+    const QPoint scroll = ScrollPosition();
+    change();
+    LayOut(Map());
+    ScrollTo(ScrollKeepingAnchor(scroll, anchor - originBefore, before, TilePixels()) + MapOrigin() - originBefore);
+    viewport()->update();
+    ReportVisibleTiles();
+    ReportPointerAgain();
+    emit zoomLevelChanged(ZoomLevel());
+}
+
 void CVelmoraView::ZoomAbout(int level, QPoint anchor)
 {
     level = std::clamp(level, 0, kZoomLevels - 1);
-    if (level == zoomLevel)
+    if (!fitted && level == zoomLevel)
         return;
-    const QPoint scroll = ScrollKeepingAnchor(ScrollPosition(), anchor, TileSize(), TileSizeAt(level));
-    zoomLevel = level;
-    // The water may have moved on since this level was last shown.
-    if (waterCycle)
-        atlases.RefreshCells(waterCycle->Cells(), zoomLevel);
-    LayOut(document.readyToDraw ? ContentSize() : QSize(0, 0));
-    ScrollTo(scroll);
-    viewport()->update();
-    ReportVisibleTiles();
-    emit zoomLevelChanged(zoomLevel);
+    Rescale(anchor, [this, level] {
+        fitted = false;
+        zoomLevel = level;
+    });
 }
 
 void CVelmoraView::SetZoomLevel(int level) { ZoomAbout(level, viewport()->rect().center()); }
 
+// From the fitted mode, in and out go to the nearest level on that side.
+void CVelmoraView::ZoomIn(QPoint anchor)
+{
+    int level = zoomLevel - 1;
+    if (fitted) {
+        level = SourceLevelFor(fitTile);
+        if (TileSizeAt(level) <= fitTile)
+            --level;
+    }
+    ZoomAbout(std::max(level, 0), anchor);
+}
+
+void CVelmoraView::ZoomOut(QPoint anchor)
+{
+    int level = zoomLevel + 1;
+    if (fitted) {
+        level = 0;
+        while (level < kZoomLevels - 1 && TileSizeAt(level) >= fitTile)
+            ++level;
+    }
+    ZoomAbout(level, anchor);
+}
+
+bool CVelmoraView::CanZoomIn() const { return TilePixels() < kTileSize; }
+
+bool CVelmoraView::CanZoomOut() const { return TilePixels() > TileSizeAt(kZoomLevels - 1); }
+
 void CVelmoraView::ZoomToFit()
 {
-    if (const CH2Map* map = Map())
-        SetZoomLevel(FitZoomLevel(QSize(map->width, map->height), maximumViewportSize()));
+    Rescale(viewport()->rect().center(), [this] { fitted = true; });
 }
 
 void CVelmoraView::CentreOn(QPointF tile)
 {
-    const QSize room = viewport()->size();
-    ScrollTo(QPoint(static_cast<int>(tile.x() * TileSize()) - room.width() / 2,
-                    static_cast<int>(tile.y() * TileSize()) - room.height() / 2));
+    const QPointF centre = tile * TilePixels() - QPointF(viewport()->width(), viewport()->height()) / 2;
+    ScrollTo(centre.toPoint() + MapOrigin());
 }
 
 const CH2Map* CVelmoraView::Map() const { return document.readyToDraw ? shown.get() : nullptr; }
-
-QSize CVelmoraView::ContentSize() const
-{
-    return {MapPixelExtent(shown->width, TileSize()), MapPixelExtent(shown->height, TileSize())};
-}
 
 void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
 {
     const CH2Map* map = Map();
     if (!map)
         return;
+    if (TilePixels() != TileSize()) {
+        DrawFitted(painter, clipBox, *map);
+        return;
+    }
     const std::optional<PaintPlan> plan = PlanPaint(clipBox, map->width, map->height, TileSize());
     if (!plan)
         return;
     paintBitmap = QImage(plan->imageSize, QImage::Format_RGB32);
     if (!paintBitmap.isNull()) {
-        map->DrawTiles(paintBitmap, atlases.At(zoomLevel), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
+        map->DrawTiles(paintBitmap, atlases.At(SourceLevel()), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
         // The tiles are opaque: a plain copy, with no blending to work out.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(plan->destination, paintBitmap, plan->source);
+    }
+    paintBitmap = QImage();
+}
+
+// Between two levels the tiles are drawn from the larger one and reduced on
+// the way to the screen with a smooth filter. A tile more on every side is
+// drawn than the clip box touches, so that the filter reads the same
+// neighbours as it would reducing the whole map at once.
+void CVelmoraView::DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map)
+{
+    const QRect box = clipBox.intersected(QRect(QPoint(0, 0), content));
+    if (box.isEmpty())
+        return;
+    const double scale = TilePixels() / TileSize();
+    const auto first = [this](int pixel) { return std::max(0, int(pixel / TilePixels()) - 1); };
+    const auto last = [this](int pixel, int tiles) { return std::min(tiles - 1, int(pixel / TilePixels()) + 1); };
+    const int c0 = first(box.left());
+    const int r0 = first(box.top());
+    const int c1 = last(box.right(), map.width);
+    const int r1 = last(box.bottom(), map.height);
+    paintBitmap = QImage((c1 - c0 + 1) * TileSize(), (r1 - r0 + 1) * TileSize(), QImage::Format_RGB32);
+    if (!paintBitmap.isNull()) {
+        map.DrawTiles(paintBitmap, atlases.At(SourceLevel()), c0, r0, c1, r1, TileSize());
+        painter.save();
+        painter.setClipRect(box);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        painter.drawImage(QPointF(c0 * TileSize(), r0 * TileSize()), paintBitmap);
+        painter.restore();
     }
     paintBitmap = QImage();
 }
@@ -152,14 +238,16 @@ void CVelmoraView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     FillOutsideMap(painter);
-    const QPoint scroll = ScrollPosition();
-    painter.translate(-scroll);
-    OnDraw(painter, event->rect().translated(scroll));
+    const QPoint shift = MapOrigin() - ScrollPosition();
+    painter.translate(shift);
+    OnDraw(painter, event->rect().translated(-shift));
 }
 
 void CVelmoraView::resizeEvent(QResizeEvent*)
 {
-    UpdateScrollBars();
+    // The fitted map follows the window; a centred one moves with its middle.
+    LayOut(Map());
+    viewport()->update();
     ReportVisibleTiles();
 }
 
@@ -168,6 +256,7 @@ void CVelmoraView::scrollContentsBy(int dx, int dy)
     // What is already drawn moves along; only what comes into view is painted.
     viewport()->scroll(dx, dy);
     ReportVisibleTiles();
+    ReportPointerAgain();
 }
 
 void CVelmoraView::keyPressEvent(QKeyEvent* event)
@@ -191,8 +280,10 @@ void CVelmoraView::wheelEvent(QWheelEvent* event)
 {
     if (event->modifiers() & Qt::ControlModifier) {
         const int notches = event->angleDelta().y();
-        if (notches != 0)
-            ZoomAbout(zoomLevel + (notches > 0 ? -1 : 1), event->position().toPoint());
+        if (notches > 0)
+            ZoomIn(event->position().toPoint());
+        else if (notches < 0)
+            ZoomOut(event->position().toPoint());
         event->accept();
         return;
     }
@@ -251,8 +342,10 @@ void CVelmoraView::mouseReleaseEvent(QMouseEvent* event)
 
 bool CVelmoraView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Leave) {
+        pointer.reset();
         emit pointerLeftMap();
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -265,9 +358,19 @@ void CVelmoraView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-void CVelmoraView::LayOut(QSize contentSize)
+void CVelmoraView::LayOut(const CH2Map* map)
 {
-    content = contentSize;
+    if (map && fitted)
+        fitTile = FitTileSize(QSize(map->width, map->height), maximumViewportSize());
+    if (!map)
+        content = QSize(0, 0);
+    else if (fitted)
+        content = QSize(FittedExtent(map->width, fitTile), FittedExtent(map->height, fitTile));
+    else
+        content = QSize(MapPixelExtent(map->width, TileSize()), MapPixelExtent(map->height, TileSize()));
+    // The water may have moved on since the level drawn from was last shown.
+    if (waterCycle)
+        atlases.RefreshCells(waterCycle->Cells(), SourceLevel());
     UpdateScrollBars();
 }
 
@@ -285,10 +388,13 @@ void CVelmoraView::UpdateScrollBars()
 void CVelmoraView::FillOutsideMap(QPainter& painter) const
 {
     // A map still laid out after its read failed is not drawn: grey all over.
-    const QSize map = document.readyToDraw ? content : QSize(0, 0);
+    const QRect map(MapOrigin(), document.readyToDraw ? content : QSize(0, 0));
     const QSize room = viewport()->size();
-    FillStrip(painter, QRect(map.width(), 0, room.width() - map.width(), room.height()));
-    FillStrip(painter, QRect(0, map.height(), map.width(), room.height() - map.height()));
+    FillStrip(painter, QRect(0, 0, map.left(), room.height()));
+    FillStrip(painter, QRect(map.left() + map.width(), 0, room.width() - map.left() - map.width(), room.height()));
+    FillStrip(painter, QRect(map.left(), 0, map.width(), map.top()));
+    FillStrip(painter,
+              QRect(map.left(), map.top() + map.height(), map.width(), room.height() - map.top() - map.height()));
 }
 
 QPoint CVelmoraView::ScrollPosition() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
@@ -307,19 +413,31 @@ void CVelmoraView::TriggerOnBothScrollBars(QAbstractSlider::SliderAction action)
 
 void CVelmoraView::ReportVisibleTiles()
 {
-    const double tile = TileSize();
-    emit visibleTilesChanged(QRectF(QPointF(ScrollPosition()) / tile, QSizeF(viewport()->size()) / tile));
+    const double tile = TilePixels();
+    emit visibleTilesChanged(QRectF(QPointF(ScrollPosition() - MapOrigin()) / tile, QSizeF(viewport()->size()) / tile));
 }
 
 void CVelmoraView::ReportPointer(QPoint viewportPoint)
 {
-    const QPoint pixel = viewportPoint + ScrollPosition();
-    const QPoint tile(pixel.x() / TileSize(), pixel.y() / TileSize());
+    pointer = viewportPoint;
+    const QPointF pixel(viewportPoint - MapOrigin() + ScrollPosition());
     const CH2Map* map = Map();
-    if (map && pixel.x() >= 0 && pixel.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
-        emit pointerOverTile(tile);
-    else
-        emit pointerLeftMap();
+    if (map && pixel.x() >= 0 && pixel.y() >= 0 && pixel.x() < content.width() && pixel.y() < content.height()) {
+        const QPoint tile(int(pixel.x() / TilePixels()), int(pixel.y() / TilePixels()));
+        if (tile.x() < map->width && tile.y() < map->height) {
+            emit pointerOverTile(tile);
+            return;
+        }
+    }
+    emit pointerLeftMap();
+}
+
+// After a scroll or a zoom the pointer stands over another tile without
+// having moved.
+void CVelmoraView::ReportPointerAgain()
+{
+    if (pointer)
+        ReportPointer(*pointer);
 }
 
 void CVelmoraView::EndPan()

@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,11 @@ class WaterAnimation;
 // image per tile, scrolled by the scroll bars, the keyboard, the wheel and by
 // dragging with the middle button. Where the map does not reach, the view is
 // grey. It zooms out to 1:2, 1:4 and 1:8 (Ctrl + wheel, or the zoom
-// commands), drawing each level from its reduced atlas the way it draws 1:1.
+// commands), drawing each level from its reduced atlas the way it draws 1:1,
+// and fits the whole map to the window at any scale between (the fitted
+// mode, which follows the window's size and every map shown until another
+// zoom is chosen). A map smaller than the window stands in its middle, but
+// at 1:1, where it stands in the top-left corner.
 class CVelmoraView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
 
@@ -45,14 +50,27 @@ public:
     const QImage& Atlas() const { return atlases.Full(); }
     const TileAtlasLevels& Atlases() const { return atlases; }
 
-    // The zoom level (see AtlasGeometry.h), kept from map to map.
-    int ZoomLevel() const { return zoomLevel; }
-    // Zooms to `level`, keeping the map point under `anchor`, a point of the
-    // viewport, where it is.
+    // The zoom level (see AtlasGeometry.h), kept from map to map; in the
+    // fitted mode, the level drawn from.
+    int ZoomLevel() const;
+    // Whether the fitted mode is on, and the pixels a tile takes now.
+    bool IsFitted() const { return fitted; }
+    double TilePixels() const;
+    // Where the map's top-left corner stands in the viewport while it is
+    // not scrolled: off the corner when the map is smaller and centred.
+    QPoint MapOrigin() const;
+
+    // Zooms to `level`, leaving the fitted mode, keeping the map point under
+    // `anchor`, a point of the viewport, where it is.
     void ZoomAbout(int level, QPoint anchor);
     // Zooms to `level` about the middle of the viewport.
     void SetZoomLevel(int level);
-    // Zooms to the largest scale at which the whole map fits in the window.
+    // The next level in or out from the scale shown, about `anchor`.
+    void ZoomIn(QPoint anchor);
+    void ZoomOut(QPoint anchor);
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+    // Turns the fitted mode on: the whole map at the largest scale that fits.
     void ZoomToFit();
     // Scrolls so that the point `tile` (in tiles, fractions allowed) of the
     // map is in the middle of the viewport, as far as the scroll bars go.
@@ -100,23 +118,33 @@ private:
         QPoint scroll;
     };
 
-    void LayOut(QSize contentSize);
+    void LayOut(const CH2Map* map);
+    // Changes the scale, keeping the map point under `anchor` in place.
+    void Rescale(QPoint anchor, const std::function<void()>& change);
+    void DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map);
     void UpdateScrollBars();
     void FillOutsideMap(QPainter& painter) const;
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
     void EndPan();
-    int TileSize() const { return TileSizeAt(zoomLevel); }
+    // The level whose atlas is drawn from, and its tile size.
+    int SourceLevel() const;
+    int TileSize() const { return TileSizeAt(SourceLevel()); }
     // The map to draw: the one laid out, while the document lets it be drawn.
     const CH2Map* Map() const;
-    QSize ContentSize() const;
     void ReportVisibleTiles();
     void ReportPointer(QPoint viewportPoint);
+    void ReportPointerAgain();
 
     CVelmoraDoc& document;
     // The map laid out last, kept for as long as it is shown.
     std::shared_ptr<const CH2Map> shown;
     TileAtlasLevels atlases;
     int zoomLevel = 0;
+    bool fitted = false;
+    double fitTile = kTileSize;
+    // The pointer over the viewport, so that the tile under it is told
+    // again after every scroll and zoom; none while it is elsewhere.
+    std::optional<QPoint> pointer;
     // The atlas's colour cycle, when its picture is a palette image.
     std::optional<PaletteCycle> waterCycle;
     WaterAnimation* water;

@@ -180,11 +180,14 @@ TEST_F(Window, ZoomCommandsHaveShortcutsOfTheirOwnAndTheOverviewIsAPane)
     app->MainFrame().show();
     ASSERT_TRUE(app->OpenMap(Write("Big.mp2", EncodeMapFile(144, 144, GenerateTerrain(144, 144, 2)))));
     Command(Command::ZoomToFit)->trigger();
-    EXPECT_EQ(View().ZoomLevel(), 3) << "4608 pixels fit a window of 1000 only at 1:8";
-    EXPECT_TRUE(Command(Command::ZoomFirstLevel + 3)->isChecked());
-    EXPECT_FALSE(Command(Command::ZoomOut)->isEnabled());
+    EXPECT_TRUE(View().IsFitted());
+    EXPECT_DOUBLE_EQ(View().TilePixels(), View().maximumViewportSize().height() / 144.0)
+        << "the map as tall as the view";
+    EXPECT_TRUE(Command(Command::ZoomToFit)->isChecked());
+    EXPECT_FALSE(Command(Command::ZoomFirstLevel + 2)->isChecked());
     Command(Command::ZoomIn)->trigger();
-    EXPECT_EQ(View().ZoomLevel(), 2);
+    EXPECT_FALSE(View().IsFitted()) << "another zoom leaves the fitted mode";
+    EXPECT_EQ(View().ZoomLevel(), 2) << "the nearest level above the fitted scale";
     Command(Command::ZoomFirstLevel)->trigger();
     EXPECT_EQ(View().ZoomLevel(), 0);
 

@@ -10,6 +10,8 @@
 #include "render/VelmoraView.h"
 
 #include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,6 +19,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -194,13 +198,105 @@ TEST_F(View, EveryZoomLevelKeepsTheScrollRulesScaled)
         const QImage screen = Screen();
         const QRect shown(ScrollMaximum(),
                           QSize(std::min(extent, viewport.width()), std::min(extent, viewport.height())));
-        EXPECT_TRUE(AreaShows(screen, QRect(QPoint(0, 0), shown.size()), MapPictureAt(level).copy(shown)));
+        // A map narrower or shorter than the view stands in its middle.
+        const QPoint origin(std::max(0, (viewport.width() - extent) / 2),
+                            std::max(0, (viewport.height() - extent) / 2));
+        EXPECT_EQ(view.MapOrigin(), origin);
+        EXPECT_TRUE(AreaShows(screen, QRect(origin, shown.size()), MapPictureAt(level).copy(shown)));
         if (extent < viewport.width()) {
-            EXPECT_TRUE(AreaIsGrey(screen, QRect(extent, 0, viewport.width() - extent, viewport.height())));
+            EXPECT_TRUE(AreaIsGrey(screen, QRect(0, 0, origin.x(), viewport.height())));
+            EXPECT_TRUE(AreaIsGrey(
+                screen, QRect(origin.x() + extent, 0, viewport.width() - extent - origin.x(), viewport.height())));
         }
     }
     view.SetZoomLevel(0);
     EXPECT_EQ(ScrollMaximum(), QPoint(4608 - view.viewport()->width(), 4608 - view.viewport()->height()));
+}
+
+// The fitted mode: the whole map at the largest scale that fits, centred,
+// drawn from the nearest larger level and reduced with a smooth filter, or
+// drawn as it is where the scale is a level's own.
+TEST_F(View, TheFittedMapFillsTheViewAtAnyScaleAndStandsInItsMiddle)
+{
+    const struct {
+        QSize map;
+        double tile;
+        int level;
+    } cases[] = {
+        {{36, 36}, 32, 0},  {{144, 144}, 1200.0 / 144, 1}, {{100, 40}, 16, 1}, {{200, 50}, 8, 2}, {{50, 120}, 10, 1},
+        {{300, 300}, 4, 3},
+    };
+    view.ZoomToFit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.map.width() << " x " << c.map.height());
+        ASSERT_TRUE(Open(c.map.width(), c.map.height()));
+        EXPECT_TRUE(view.IsFitted()) << "the mode holds for every map read";
+        EXPECT_DOUBLE_EQ(view.TilePixels(), c.tile);
+        EXPECT_EQ(view.ZoomLevel(), c.level);
+        ExpectNoScrollBars();
+
+        const QSize picture(int(c.map.width() * c.tile + 1e-6), int(c.map.height() * c.tile + 1e-6));
+        const QPoint origin((kViewport.width() - picture.width()) / 2, (kViewport.height() - picture.height()) / 2);
+        EXPECT_EQ(view.MapOrigin(), origin);
+        QImage expected = Filled(kViewport, kGrey);
+        QPainter painter(&expected);
+        painter.translate(origin);
+        painter.setClipRect(QRect(QPoint(0, 0), picture));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(c.tile / TileSizeAt(c.level), c.tile / TileSizeAt(c.level));
+        painter.drawImage(0, 0, MapPictureAt(c.level));
+        painter.end();
+        EXPECT_TRUE(AreaShows(Screen(), QRect(QPoint(0, 0), kViewport), expected));
+    }
+
+    // The mode follows the window's size, and any other zoom leaves it.
+    view.resize(view.size() / 2);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.TilePixels(), 4) << "1:8 at the least";
+    ASSERT_TRUE(Open(36, 36));
+    EXPECT_DOUBLE_EQ(view.TilePixels(), view.maximumViewportSize().height() / 36.0);
+    view.SetZoomLevel(0);
+    EXPECT_FALSE(view.IsFitted());
+    EXPECT_EQ(view.MapOrigin(), QPoint(0, 0)) << "1:1 keeps the top-left corner";
+}
+
+// The tile under a pointer that stays where it is follows every scroll and
+// zoom.
+TEST_F(View, TheTileUnderAStillPointerIsToldAfterEveryScrollAndZoom)
+{
+    ASSERT_TRUE(Open(144, 144));
+    QSignalSpy told(&view, &CVelmoraView::pointerOverTile);
+    const auto key = [this](int key) { QTest::keyClick(&view, Qt::Key(key)); };
+    const auto fixed = [](QPoint tile) { return [tile] { return tile; }; };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::function<QPoint()> tile;
+    } cases[] = {
+        {"End", [&] { key(Qt::Key_End); },
+         [&] {
+             const QPoint end = ScrollMaximum() + QPoint(100, 100);
+             return QPoint(end.x() / 32, end.y() / 32);
+         }},
+        {"Down", [&] { key(Qt::Key_Down); }, fixed({3, 4})},
+        {"Page Down", [&] { key(Qt::Key_PageDown); }, fixed({3, 3 + 25})},
+        {"wheel",
+         [&] {
+             ScrollTo({0, 96});
+         },
+         fixed({3, 6})},
+        {"zoom", [&] { view.SetZoomLevel(1); }, fixed({6, 6})},
+    };
+    for (const auto& c : cases) {
+        view.SetZoomLevel(0);
+        ScrollTo({0, 0});
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+        ASSERT_EQ(told.last().value(0).toPoint(), QPoint(3, 3));
+        c.act();
+        EXPECT_EQ(told.last().value(0).toPoint(), c.tile()) << c.what;
+    }
 }
 
 TEST_F(View, CtrlWheelZoomsAboutTheMapPointUnderThePointer)
@@ -270,7 +366,7 @@ TEST_F(View, WaterStepRepaintsTheTilesThatCycle)
     // it, and moves along with it from then on.
     view.SetZoomLevel(1);
     EXPECT_EQ(view.Atlases().At(1), ReduceImage(view.Atlas(), 2));
-    EXPECT_EQ(view.AdvanceWater(), QRect(16, 0, 32, 32));
+    EXPECT_EQ(view.AdvanceWater(), QRect(16, 0, 32, 32).translated(view.MapOrigin()));
     EXPECT_EQ(view.Atlases().At(1), ReduceImage(view.Atlas(), 2));
 }
 
