@@ -47,6 +47,8 @@ private:
     void Answer(QLocalSocket* socket);
 
     QString socketPath_;
-    QLocalServer server_;
+    // Before the server: its connections, its children, leave the list as
+    // the server goes.
     QList<QLocalSocket*> open_; // oldest first
+    QLocalServer server_;
 };
