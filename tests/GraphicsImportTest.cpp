@@ -15,6 +15,7 @@
 
 #include <csignal>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -203,7 +204,7 @@ TEST_F(GraphicsImport, AnUnreadableFolderIsToldAsSuch)
     for (const QString& shut : {locked, game})
         ASSERT_TRUE(QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const auto asAnotherUser = [] {
-        if (::geteuid() == 0 && ::setuid(65534) != 0)
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(99);
     };
     const struct {
