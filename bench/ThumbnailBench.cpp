@@ -1,8 +1,11 @@
 // A file manager's thumbnail of a map (read, drawn from reduced tiles, scaled
 // to 256 pixels), against reading the same map alone. The atlases are made
 // once, as the program makes them; writing the PNG file is left out, being
-// the image library's work and not the drawing's.
+// the image library's work and not the drawing's. And the peak memory of the
+// program's thumbnail of a sparse map declaring 14,654 x 14,654 tiles (4 GB
+// of grid, a few kilobytes on disk), against that of a real 144 x 144 map.
 
+#include "PeakMemory.h"
 #include "RatioReporter.h"
 #include "SampleMap.h"
 
@@ -62,8 +65,25 @@ void ThumbnailOfMap(benchmark::State& state)
     }
 }
 
+void PeakMemoryThumbnailOfSparseMap(benchmark::State& state)
+{
+    constexpr int kDeclaredSide = 14654;
+    const QTemporaryDir directory;
+    QFile sparse(directory.filePath("sparse.mp2"));
+    // Growing the file by resize leaves a hole where the grid would be.
+    if (!sparse.open(QIODevice::WriteOnly) || sparse.write(EncodeMapFile(kDeclaredSide, kDeclaredSide, {})) < 0
+        || !sparse.resize(CH2Map::kHeaderSize + qint64{kDeclaredSide} * kDeclaredSide * qint64{sizeof(MapTile)})) {
+        state.SkipWithError("could not write the map");
+        return;
+    }
+    sparse.close();
+    ComparePeaks(state, {"--thumbnail", "256", sparse.fileName(), directory.filePath("sparse.png")},
+                 {"--thumbnail", "256", MapFile(), directory.filePath("real.png")}, 1.5);
+}
+
 BENCHMARK(ReadMapAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThumbnailOfMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PeakMemoryThumbnailOfSparseMap)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const RegisterPair kPair("ThumbnailOfMap", "ReadMapAlone", "at most 3");
 

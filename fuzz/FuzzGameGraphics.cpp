@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // Every file the archive lists lies inside it, so reading one never fails.
     for (const AggArchive::Entry& entry : archive->Entries()) {
-        const std::optional<QByteArray> file = archive->FileBytes(entry.name, error);
+        const std::optional<QByteArray> file = archive->FileBytes(entry.name, bytes.size(), error);
         if (!file || file->size() > bytes.size())
             __builtin_trap();
         ReadAsGraphics(*file);

@@ -2,6 +2,7 @@
 // words, whether the system, a Qt file or an image codec reports it.
 
 #include "framework/FileErrors.h"
+#include "app/PngBandWriter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -89,6 +90,23 @@ TEST(FileErrors, AFullDiskSaysSo)
     QImageWriter writer(&again, "png");
     EXPECT_FALSE(writer.write(picture) && again.flush());
     EXPECT_EQ(FileErrors::ImageWriterErrorText(writer), "На диске не хватает места.");
+}
+
+// Our own PNG writer, for RGB and palette pictures alike, says so too.
+TEST(FileErrors, APngOnAFullDiskSaysSo)
+{
+    QImage rgb(300, 300, QImage::Format_RGB32);
+    rgb.fill(Qt::green);
+    QImage indexed(300, 300, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+    indexed.fill(1);
+    for (const QImage& picture : {rgb, indexed}) {
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        EXPECT_EQ(WritePngImage(picture, full), "На диске не хватает места.") << picture.format();
+    }
+    EXPECT_EQ(FileErrors::FolderErrorText(EACCES), "Нет прав на чтение папки.");
+    EXPECT_EQ(FileErrors::FolderErrorText(ELOOP), FileErrors::SystemErrorText(ELOOP));
 }
 
 TEST(FileErrors, ImageCodecErrorsHaveOurTexts)

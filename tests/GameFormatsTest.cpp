@@ -17,6 +17,9 @@ qsizetype IdAt(int i) { return 2 + 12 * i; }
 qsizetype OffsetAt(int i) { return 2 + 12 * i + 4; }
 qsizetype SizeAt(int i) { return 2 + 12 * i + 8; }
 
+// Larger than any file of these archives.
+constexpr qint64 kAnySize = 1 << 20;
+
 const std::vector<GameFile> kFiles{{"GROUND32.TIL", "ground"}, {"kb.pal", "palette"}, {"EMPTY.BIN", ""}};
 
 TEST(AggArchive, NameHashFoldsCharactersFromTheLast)
@@ -36,11 +39,13 @@ TEST(AggArchive, FilesAreFoundByNameInAnyCase)
     const auto archive = AggArchive::FromBytes(WriteAggArchive(kFiles), error);
     ASSERT_TRUE(archive) << error.toStdString();
     ASSERT_EQ(archive->Entries().size(), 3u);
-    EXPECT_EQ(archive->FileBytes("ground32.til", error), QByteArray("ground"));
-    EXPECT_EQ(archive->FileBytes("KB.PAL", error), QByteArray("palette"));
-    EXPECT_EQ(archive->FileBytes("EMPTY.BIN", error), QByteArray(""));
-    EXPECT_FALSE(archive->FileBytes("GROUND.TIL", error));
+    EXPECT_EQ(archive->FileBytes("ground32.til", kAnySize, error), QByteArray("ground"));
+    EXPECT_EQ(archive->FileBytes("KB.PAL", kAnySize, error), QByteArray("palette"));
+    EXPECT_EQ(archive->FileBytes("EMPTY.BIN", kAnySize, error), QByteArray(""));
+    EXPECT_FALSE(archive->FileBytes("GROUND.TIL", kAnySize, error));
     EXPECT_EQ(error, "В архиве нет файла GROUND.TIL.");
+    EXPECT_FALSE(archive->FileBytes("KB.PAL", 6, error)) << "seven bytes where at most six can be";
+    EXPECT_EQ(error, "Архив повреждён: по его таблице файл KB.PAL занимает 7 байт, а такой файл не бывает больше 6.");
 
     ASSERT_TRUE(AggArchive::FromBytes(WriteAggArchive({}), error)) << "an archive may hold nothing";
 }
@@ -53,8 +58,8 @@ TEST(AggArchive, RecordsMayShareBytes)
     QString error;
     const auto archive = AggArchive::FromBytes(bytes, error);
     ASSERT_TRUE(archive) << error.toStdString();
-    EXPECT_EQ(archive->FileBytes("KB.PAL", error), QByteArray("ound"));
-    EXPECT_EQ(archive->FileBytes("GROUND32.TIL", error), QByteArray("ground"));
+    EXPECT_EQ(archive->FileBytes("KB.PAL", kAnySize, error), QByteArray("ound"));
+    EXPECT_EQ(archive->FileBytes("GROUND32.TIL", kAnySize, error), QByteArray("ground"));
 }
 
 TEST(AggArchive, BrokenArchivesAreRefused)

@@ -55,11 +55,15 @@ TEST_F(GameSearch, ImportsFromTheFirstCompleteGameOnlyOnce)
     const QByteArray otherTiles = RandomGroundTiles(3);
     Folder("incomplete");
     files.Write("incomplete/HEROES2.AGG", WriteAggArchive({{"GROUND32.TIL", otherTiles}}));
+    // A few bytes on disk declaring 4 GiB files: refused before anything is read.
+    Folder("sparse");
+    ASSERT_TRUE(WriteSparseAggArchive(files.Path("sparse/HEROES2.AGG"), {"GROUND32.TIL", "KB.PAL"}, 0xFFFF'FFFFu));
     Folder("game/DATA");
     files.Write("game/DATA/HEROES2.AGG", GameArchive(tiles, palette));
     Folder("later");
     files.Write("later/HEROES2.AGG", GameArchive(otherTiles, palette));
-    const QStringList folders{files.Path("nowhere"), files.Path("incomplete"), files.Path("game"), files.Path("later")};
+    const QStringList folders{files.Path("nowhere"), files.Path("incomplete"), files.Path("sparse"), files.Path("game"),
+                              files.Path("later")};
     const QString target = files.Path("data/Terrain.png");
     QSettings settings(files.Path("Velmora.conf"), QSettings::IniFormat);
 

@@ -13,7 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,12 +112,15 @@ TEST_F(GraphicsImport, FailuresSayWhyAndKeepTheAtlas)
     wrongId[2] = static_cast<char>(wrongId[2] ^ 1);
     const QString fifo = files.Path("fifo.agg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = files.Path("loop.agg");
+    ASSERT_TRUE(QFile::link(loop, loop));
 
     const struct {
         QString path;
         QString error;
     } cases[] = {
         {files.Path("Missing.agg"), "Нет такого файла или папки."},
+        {loop, "Слишком много символических ссылок подряд: возможно, они ссылаются по кругу."},
         {Folder("Empty"), "В папке нет ни HEROES2X.AGG, ни HEROES2.AGG."},
         {fifo, "Это не обычный файл."},
         {files.Write("wrong-id.agg", wrongId), "Архив повреждён: код файла ICN.TXT не совпадает с его именем."},
@@ -134,6 +142,103 @@ TEST_F(GraphicsImport, FailuresSayWhyAndKeepTheAtlas)
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
         EXPECT_EQ(FileBytes(ImportedTerrainPath()), atlas) << c.path.toStdString();
     }
+}
+
+// What a record declares is checked against what such a file can be before
+// anything is read: a sparse archive of a few bytes on disk may declare
+// gigabytes.
+TEST_F(GraphicsImport, DeclaredSizesAreCheckedBeforeReading)
+{
+    const QString sparse = files.Path("sparse.agg");
+    ASSERT_TRUE(WriteSparseAggArchive(sparse, {"GROUND32.TIL", "KB.PAL"}, 0xFFFF'FFFFu));
+    const QString broken = QStringLiteral("Архив повреждён: по его таблице файл %1 занимает %2 байт, а такой файл не "
+                                          "бывает больше %3.");
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {sparse, broken.arg("GROUND32.TIL").arg(0xFFFF'FFFFu).arg(442374)},
+        {files.Write("long-tiles.agg", GameArchive(tiles + "x", palette)),
+         broken.arg("GROUND32.TIL").arg(442375).arg(442374)},
+        {files.Write("long-palette.agg", GameArchive(tiles, palette + "x")), broken.arg("KB.PAL").arg(769).arg(768)},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora({"--import-graphics", c.path});
+        EXPECT_EQ(run.status, 1) << c.path.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), QString("velmora: %1: %2\n").arg(c.path, c.error).toStdString());
+        EXPECT_FALSE(QFile::exists(ImportedTerrainPath()));
+    }
+}
+
+// A broken archive counts only when a search reaches it before the file is found.
+TEST_F(GraphicsImport, ABrokenArchiveBesideMattersOnlyWhenReached)
+{
+    Folder("Game");
+    const QString base = files.Write("Game/HEROES2.AGG", GameArchive(tiles, palette));
+    files.Write("Game/HEROES2X.AGG", "x");
+    const ProcessResult named = RunVelmora({"--import-graphics", base});
+    EXPECT_EQ(named.status, 0) << named.errors.toStdString();
+    EXPECT_TRUE(HoldsGroundImages(QImage(ImportedTerrainPath()), tiles, palette));
+
+    // The expansion comes first in the game's folder: it might hold the tiles.
+    const ProcessResult folder = RunVelmora({"--import-graphics", files.Path("Game")});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.errors.toStdString(),
+              QString("velmora: %1: HEROES2X.AGG: Архив повреждён: файл короче заголовка.\n")
+                  .arg(files.Path("Game"))
+                  .toStdString());
+}
+
+// Run as a user that the folders shut out, root being let in everywhere.
+TEST_F(GraphicsImport, AnUnreadableFolderIsToldAsSuch)
+{
+    const QString locked = Folder("Locked");
+    files.Write("Locked/HEROES2.AGG", GameArchive(tiles, palette));
+    const QString game = Folder("Game/DATA");
+    files.Write("Game/DATA/HEROES2.AGG", GameArchive(tiles, palette));
+    ASSERT_TRUE(QFile::setPermissions(files.Path(""), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(files.Path("Game"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                              | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                              | QFileDevice::ExeOther));
+    for (const QString& shut : {locked, game})
+        ASSERT_TRUE(QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const auto asAnotherUser = [] {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(99);
+    };
+    const struct {
+        QString path;
+        QString error;
+    } cases[] = {
+        {locked, "Нет прав на чтение папки."},
+        {files.Path("Game"), "DATA: Нет прав на чтение папки."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora({"--import-graphics", c.path}, asAnotherUser);
+        EXPECT_EQ(run.status, 1) << c.path.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), QString("velmora: %1: %2\n").arg(c.path, c.error).toStdString());
+    }
+    for (const QString& shut : {locked, game})
+        QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A file-size limit (as a full disk) is told in our words, libpng's own
+// texts nowhere, and the atlas is kept.
+TEST_F(GraphicsImport, AWriteLimitIsToldAndKeepsTheAtlas)
+{
+    const QString archive = files.Write("HEROES2.AGG", GameArchive(tiles, palette));
+    const ProcessResult run = RunVelmora({"--import-graphics", archive}, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QString("velmora: %1: Не удалось записать атлас тайлов %2: Файл слишком велик.\n")
+                  .arg(archive, ImportedTerrainPath())
+                  .toStdString());
+    EXPECT_FALSE(QFile::exists(ImportedTerrainPath()));
 }
 
 TEST_F(GraphicsImport, ImportedAtlasComesBeforeTheOneBesideTheProgram)

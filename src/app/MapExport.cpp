@@ -4,7 +4,6 @@
 #include "framework/FileErrors.h"
 #include "map/H2Map.h"
 
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include <functional>
@@ -85,8 +84,5 @@ QString WritePngPicture(const QImage& picture, const QString& path)
     const ExportTarget target = CheckExportTarget(path);
     if (!target.refusal.isEmpty())
         return target.refusal;
-    return WriteAside(target.path, [&](QIODevice& file) {
-        QImageWriter writer(&file, "png");
-        return writer.write(picture) ? QString() : FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    });
+    return WriteAside(target.path, [&](QIODevice& file) { return WritePngImage(picture, file); });
 }

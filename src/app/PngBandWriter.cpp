@@ -8,6 +8,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <vector>
+
 namespace {
 
 // Chosen by measuring the export of generated maps against Qt's own PNG
@@ -34,7 +36,8 @@ bool Guarded(png_structp png, Calls calls)
 
 } // namespace
 
-PngBandWriter::PngBandWriter(QIODevice& device, QSize size) : device_(device)
+PngBandWriter::PngBandWriter(QIODevice& device, QSize size, const QList<QRgb>& palette)
+    : device_(device), indexed_(!palette.isEmpty())
 {
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &PngBandWriter::OnError, &PngBandWriter::OnWarning);
     if (png_)
@@ -43,24 +46,33 @@ PngBandWriter::PngBandWriter(QIODevice& device, QSize size) : device_(device)
         error_ = QStringLiteral("Не хватает памяти, чтобы записать картинку PNG.");
         return;
     }
-    Start(size);
+    Start(size, palette);
 }
 
 PngBandWriter::~PngBandWriter() { png_destroy_write_struct(&png_, &info_); }
 
-void PngBandWriter::Start(QSize size)
+void PngBandWriter::Start(QSize size, const QList<QRgb>& palette)
 {
-    Guarded(png_, [this, size] {
+    std::vector<png_color> entries;
+    for (const QRgb colour : palette)
+        entries.push_back({static_cast<png_byte>(qRed(colour)), static_cast<png_byte>(qGreen(colour)),
+                           static_cast<png_byte>(qBlue(colour))});
+    Guarded(png_, [this, size, &entries] {
         png_set_write_fn(png_, this, &PngBandWriter::OnWrite, &PngBandWriter::OnFlush);
         // libpng's own default limit is far below what the format holds.
         png_set_user_limits(png_, kMaxSide, kMaxSide);
         png_set_IHDR(png_, info_, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()), 8,
-                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                     indexed_ ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        if (indexed_)
+            png_set_PLTE(png_, info_, entries.data(), static_cast<int>(entries.size()));
         png_set_compression_level(png_, kCompressionLevel);
         png_set_filter(png_, PNG_FILTER_TYPE_BASE, kRowFilters);
         png_write_info(png_, info_);
-        // An RGB32 pixel is 0xffRRGGBB in the machine's byte order; the
-        // unused byte is dropped on the way.
+        if (indexed_)
+            return;
+            // An RGB32 pixel is 0xffRRGGBB in the machine's byte order; the
+            // unused byte is dropped on the way.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         png_set_bgr(png_);
         png_set_filler(png_, 0, PNG_FILLER_AFTER);
@@ -72,7 +84,7 @@ void PngBandWriter::Start(QSize size)
 
 bool PngBandWriter::WriteRows(const QImage& band, int rows)
 {
-    Q_ASSERT(band.format() == QImage::Format_RGB32 && rows <= band.height());
+    Q_ASSERT(band.format() == (indexed_ ? QImage::Format_Indexed8 : QImage::Format_RGB32) && rows <= band.height());
     if (!error_.isEmpty())
         return false;
     return Guarded(png_, [this, &band, rows] {
@@ -114,3 +126,13 @@ void PngBandWriter::OnError(png_structp png, png_const_charp /*message*/)
 
 // Warnings concern details of the file that this writer never sets.
 void PngBandWriter::OnWarning(png_structp, png_const_charp) {}
+
+QString WritePngImage(const QImage& image, QIODevice& device)
+{
+    const bool indexed = image.format() == QImage::Format_Indexed8 && !image.colorTable().isEmpty();
+    const QImage rows = indexed ? image : image.convertToFormat(QImage::Format_RGB32);
+    PngBandWriter writer(device, rows.size(), indexed ? rows.colorTable() : QList<QRgb>{});
+    if (writer.WriteRows(rows, rows.height()))
+        writer.Finish();
+    return writer.ErrorString();
+}

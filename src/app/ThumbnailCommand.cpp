@@ -1,10 +1,9 @@
 #include "app/ThumbnailCommand.h"
 
 #include "app/HeadlessCommands.h"
-#include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "framework/FilePaths.h"
-#include "map/H2Map.h"
+#include "map/MapGridFile.h"
 #include "render/MapThumbnail.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
@@ -12,17 +11,39 @@
 
 #include <QTextStream>
 
-int WriteMapThumbnail(const QString& input, int size, const QString& output, QTextStream& errors)
+namespace {
+
+// The thumbnail of the map at `input`, or a null image with `failure` set.
+QImage Thumbnail(const QString& input, int size, QString& failure)
 {
-    HeadlessSession session(errors);
-    const CH2Map* map = session.OpenMap(input);
-    if (!map)
-        return kExitFailed;
+    MapGridFile grid;
+    if (!grid.Open(input)) {
+        failure = grid.ErrorString();
+        return {};
+    }
+    if (grid.Width() <= 0 || grid.Height() <= 0) {
+        failure = QStringLiteral("На карте нет ни одного тайла: рисовать нечего.");
+        return {};
+    }
     QImage terrainImage;
     const QImage thumbnail =
-        MapThumbnail(*map, TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage)), size);
-    const QString failure = thumbnail.isNull() ? QStringLiteral("На карте нет ни одного тайла: рисовать нечего.")
-                                               : WritePngPicture(thumbnail, output);
+        MapThumbnail(grid, TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage)), size);
+    if (thumbnail.isNull())
+        failure = grid.ErrorString();
+    return thumbnail;
+}
+
+} // namespace
+
+int WriteMapThumbnail(const QString& input, int size, const QString& output, QTextStream& errors)
+{
+    QString failure;
+    const QImage thumbnail = Thumbnail(input, size, failure);
+    if (thumbnail.isNull()) {
+        errors << "velmora: " << DisplayPath(input) << ": " << failure << Qt::endl;
+        return kExitFailed;
+    }
+    failure = WritePngPicture(thumbnail, output);
     if (failure.isEmpty())
         return kExitOk;
     errors << "velmora: " << DisplayPath(output) << ": " << failure << Qt::endl;

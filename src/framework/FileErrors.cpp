@@ -63,6 +63,13 @@ QString SystemErrorText(int errorNumber)
     return QStringLiteral("Системная ошибка номер %1.").arg(errorNumber);
 }
 
+QString FolderErrorText(int errorNumber)
+{
+    if (errorNumber == EACCES || errorNumber == EPERM)
+        return QStringLiteral("Нет прав на чтение папки.");
+    return SystemErrorText(errorNumber);
+}
+
 int ErrorNumberOfQtText(const QString& text)
 {
     if (text.isEmpty())

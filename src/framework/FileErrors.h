@@ -41,6 +41,10 @@ QString ImageWriterErrorText(const QImageWriter& writer);
 // An encoder's failure that is not the device's.
 QString EncodingFailedText();
 
+// The text for a system error met when listing a folder: no permission is
+// told as a folder's, the rest as SystemErrorText.
+QString FolderErrorText(int errorNumber);
+
 // The system error number whose Qt text is `text`, or 0.
 int ErrorNumberOfQtText(const QString& text);
 

@@ -141,11 +141,18 @@ const AggArchive::Entry* AggArchive::Find(QByteArrayView name) const
     return nullptr;
 }
 
-std::optional<QByteArray> AggArchive::FileBytes(QByteArrayView name, QString& error) const
+std::optional<QByteArray> AggArchive::FileBytes(QByteArrayView name, qint64 largestSize, QString& error) const
 {
     const Entry* entry = Find(name);
     if (!entry) {
         error = MissingFileMessage(name);
+        return std::nullopt;
+    }
+    if (entry->size > largestSize) {
+        error = Broken(QStringLiteral("по его таблице файл %1 занимает %2 байт, а такой файл не бывает больше %3.")
+                           .arg(QString::fromLatin1(name))
+                           .arg(entry->size)
+                           .arg(largestSize));
         return std::nullopt;
     }
     std::optional<QByteArray> bytes = ReadAt(*device_, entry->offset, entry->size);

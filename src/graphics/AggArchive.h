@@ -42,9 +42,12 @@ public:
     // Whether the archive holds a file of this name, in any letter case.
     bool Contains(QByteArrayView name) const { return Find(name) != nullptr; }
 
-    // The bytes of the file `name` (any letter case). Nothing, and `error`
-    // set, when the archive holds no such file or reading it fails.
-    std::optional<QByteArray> FileBytes(QByteArrayView name, QString& error) const;
+    // The bytes of the file `name` (any letter case), which the caller knows
+    // can be no longer than `largestSize` bytes. Nothing, and `error` set, when
+    // the archive holds no such file, its record declares more bytes than
+    // that (checked before anything is read or reserved: a sparse archive may
+    // declare gigabytes it does not hold), or reading it fails.
+    std::optional<QByteArray> FileBytes(QByteArrayView name, qint64 largestSize, QString& error) const;
 
     // What is said when a file is not in the archive.
     static QString MissingFileMessage(QByteArrayView name);

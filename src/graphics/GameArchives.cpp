@@ -1,7 +1,15 @@
 #include "graphics/GameArchives.h"
 
+#include "framework/FileErrors.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,19 +31,29 @@ QString EntryNamed(const QString& folder, const QString& name, QDir::Filters kin
     return {};
 }
 
-} // namespace
-
-bool IsGameArchiveName(const QString& path)
+// Why `folder` cannot be listed, or an empty string. A folder that cannot be
+// listed would look empty, and the game's archives missing.
+QString FolderUnreadable(const QString& folder)
 {
-    return QFileInfo(path).suffix().compare(QStringLiteral("agg"), Qt::CaseInsensitive) == 0;
+    if (::access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0)
+        return {};
+    return FileErrors::FolderErrorText(errno);
 }
 
-QStringList FindGameArchives(const QString& folder)
+// The game's archives in `folder`, as FindGameArchives finds them; `error`
+// set when the folder or its DATA subfolder cannot be listed.
+QStringList GameArchivesIn(const QString& folder, QString& error)
 {
     QStringList places{folder};
     const QString data = EntryNamed(folder, QStringLiteral("DATA"), QDir::Dirs);
     if (!data.isEmpty())
         places += data;
+    for (const QString& place : places) {
+        if (const QString reason = FolderUnreadable(place); !reason.isEmpty()) {
+            error = place == folder ? reason : QFileInfo(place).fileName() + QStringLiteral(": ") + reason;
+            return {};
+        }
+    }
     QStringList archives;
     for (const QString& name : ArchiveNames()) {
         for (const QString& place : places) {
@@ -49,22 +67,49 @@ QStringList FindGameArchives(const QString& folder)
     return archives;
 }
 
+// Why `path` cannot be reached, in the user's words, or an empty string.
+// Asked of the system, so that a loop of links or a folder on the way without
+// permission is told as what it is, not as a missing file.
+QString Unreachable(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return {};
+    return FileErrors::SystemErrorText(errno);
+}
+
+} // namespace
+
+bool IsGameArchiveName(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("agg"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList FindGameArchives(const QString& folder)
+{
+    QString ignored;
+    return GameArchivesIn(folder, ignored);
+}
+
 std::optional<GameArchives> GameArchives::Open(const QString& path, QString& error)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        error = QStringLiteral("Нет такого файла или папки.");
+    error = Unreachable(path);
+    if (!error.isEmpty())
         return std::nullopt;
-    }
+    const QFileInfo info(path);
     QStringList paths;
     if (info.isDir()) {
-        paths = FindGameArchives(path);
+        paths = GameArchivesIn(path, error);
+        if (!error.isEmpty())
+            return std::nullopt;
         if (paths.isEmpty()) {
             error = QStringLiteral("В папке нет ни HEROES2X.AGG, ни HEROES2.AGG.");
             return std::nullopt;
         }
     } else {
         paths += path;
+        // The archives beside the user's only complete it: a folder there that
+        // cannot be listed just leaves them out.
         for (const QString& beside : FindGameArchives(info.path())) {
             if (QFileInfo(beside) != info)
                 paths += beside;
@@ -75,22 +120,26 @@ std::optional<GameArchives> GameArchives::Open(const QString& path, QString& err
     for (const QString& archivePath : paths) {
         QString reason;
         std::unique_ptr<AggArchive> archive = AggArchive::Open(archivePath, reason);
-        if (!archive) {
-            // Name the archive when it is not the one the user gave.
-            error = archivePath == path ? reason : QFileInfo(archivePath).fileName() + QStringLiteral(": ") + reason;
+        if (!archive && archivePath == path) {
+            error = reason;
             return std::nullopt;
         }
-        result.archives_.push_back({archivePath, std::move(archive)});
+        const QString failure = archive ? QString() : QFileInfo(archivePath).fileName() + QStringLiteral(": ") + reason;
+        result.archives_.push_back({archivePath, std::move(archive), failure});
     }
     return result;
 }
 
-std::optional<GameArchives::File> GameArchives::Find(QByteArrayView name, QString& error) const
+std::optional<GameArchives::File> GameArchives::Find(QByteArrayView name, qint64 largestSize, QString& error) const
 {
     for (const Opened& opened : archives_) {
+        if (!opened.archive) {
+            error = opened.failure;
+            return std::nullopt;
+        }
         if (!opened.archive->Contains(name))
             continue;
-        std::optional<QByteArray> bytes = opened.archive->FileBytes(name, error);
+        std::optional<QByteArray> bytes = opened.archive->FileBytes(name, largestSize, error);
         if (!bytes)
             return std::nullopt;
         return File{*std::move(bytes), opened.path};

@@ -30,17 +30,23 @@ public:
 
     // The archives for `path`: the game's folder (see FindGameArchives), or an
     // archive file, which then comes before the game's archives beside it.
-    // Nothing, and `error` set in the user's words, when there is no archive
-    // or one of them cannot be opened or is broken.
+    // Nothing, and `error` set in the user's words, when the path or a folder
+    // to be searched cannot be read, there is no archive, or the archive the
+    // user named cannot be opened or is broken. Another archive that cannot be
+    // opened only matters if a search reaches it (see Find).
     static std::optional<GameArchives> Open(const QString& path, QString& error);
 
-    // The file `name` from the first archive that holds it.
-    std::optional<File> Find(QByteArrayView name, QString& error) const;
+    // The file `name`, no longer than `largestSize` bytes, from the first
+    // archive that holds it. An archive that could not be opened, met before
+    // the file is found, ends the search with its reason: it might have held
+    // the file.
+    std::optional<File> Find(QByteArrayView name, qint64 largestSize, QString& error) const;
 
 private:
     struct Opened {
         QString path;
-        std::unique_ptr<AggArchive> archive;
+        std::unique_ptr<AggArchive> archive; // null when it could not be opened
+        QString failure;                     // why, naming the archive
     };
     std::vector<Opened> archives_;
 };

@@ -3,7 +3,8 @@
 namespace {
 
 constexpr int kEntries = 256;
-constexpr qsizetype kSize = 3 * kEntries;
+constexpr qsizetype kSize = kGamePaletteSize;
+static_assert(kSize == 3 * kEntries);
 constexpr int kLargestValue = 63;
 
 int Widened(int value) { return (value << 2) | (value >> 4); }

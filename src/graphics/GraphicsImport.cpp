@@ -1,18 +1,25 @@
 #include "graphics/GraphicsImport.h"
 
+#include "app/PngBandWriter.h"
+#include "framework/FileErrors.h"
 #include "graphics/GameArchives.h"
 #include "graphics/GamePalette.h"
 #include "graphics/GroundAtlas.h"
+#include "map/AtlasGeometry.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
+
+#include <new>
 
 namespace {
 
 constexpr QByteArrayView kGroundFile = "GROUND32.TIL";
 constexpr QByteArrayView kPaletteFile = "KB.PAL";
+// The largest each can be: what the atlas takes from it, and no more.
+constexpr qint64 kLargestGroundFile = TileSetFileSize(kAtlasCells, kTileSize, kTileSize);
+constexpr qint64 kLargestPaletteFile = kGamePaletteSize;
 
 GraphicsImportOutcome Failed(const QString& reason) { return {false, reason}; }
 
@@ -31,29 +38,26 @@ QString WriteAtlas(const QImage& atlas, const QString& target)
         return failed.arg(shown, QStringLiteral("не удалось создать папку."));
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))
-        return failed.arg(shown, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(atlas)) {
+        return failed.arg(shown, FileErrors::DeviceErrorText(file, QFileDevice::OpenError));
+    if (const QString failure = WritePngImage(atlas, file); !failure.isEmpty()) {
         file.cancelWriting();
-        return failed.arg(shown, writer.errorString());
+        return failed.arg(shown, failure);
     }
     if (!file.commit())
-        return failed.arg(shown, file.errorString());
+        return failed.arg(shown, FileErrors::DeviceErrorText(file, QFileDevice::WriteError));
     return {};
 }
 
-} // namespace
-
-GraphicsImportOutcome ImportGameGraphics(const QString& source, const QString& target)
+GraphicsImportOutcome Import(const QString& source, const QString& target)
 {
     QString error;
     const std::optional<GameArchives> archives = GameArchives::Open(source, error);
     if (!archives)
         return Failed(error);
-    const std::optional<GameArchives::File> groundFile = archives->Find(kGroundFile, error);
+    const std::optional<GameArchives::File> groundFile = archives->Find(kGroundFile, kLargestGroundFile, error);
     if (!groundFile)
         return Failed(error);
-    const std::optional<GameArchives::File> paletteFile = archives->Find(kPaletteFile, error);
+    const std::optional<GameArchives::File> paletteFile = archives->Find(kPaletteFile, kLargestPaletteFile, error);
     if (!paletteFile)
         return Failed(error);
 
@@ -72,4 +76,17 @@ GraphicsImportOutcome ImportGameGraphics(const QString& source, const QString& t
         return Failed(failure);
     return {true, QStringLiteral("Тайлы игры взяты из %1 и записаны в %2.")
                       .arg(QDir::toNativeSeparators(groundFile->archivePath), QDir::toNativeSeparators(target))};
+}
+
+} // namespace
+
+GraphicsImportOutcome ImportGameGraphics(const QString& source, const QString& target)
+{
+    // What the archives declare is checked before it is reserved; this is
+    // for a machine short of memory even for a tile atlas.
+    try {
+        return Import(source, target);
+    } catch (const std::bad_alloc&) {
+        return Failed(QStringLiteral("Не хватает памяти, чтобы взять графику игры."));
+    }
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr qsizetype kHeaderSize = 6;
+constexpr qsizetype kHeaderSize = TileSetFileSize(0, 0, 0);
 
 int U16At(QByteArrayView bytes, qsizetype offset) { return qFromLittleEndian<quint16>(bytes.data() + offset); }
 

@@ -22,6 +22,10 @@ struct TileSet {
     }
 };
 
+// The bytes of a tile set of `count` images of width x height: its header
+// and its images.
+constexpr qint64 TileSetFileSize(int count, int width, int height) { return 6 + qint64{count} * width * height; }
+
 // Reads a tile set. Bytes after the last image are ignored. Nothing, and
 // `error` set in the user's words, when the file is shorter than its header
 // says.

@@ -2,6 +2,7 @@
 
 #include "graphics/AggArchive.h"
 
+#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -39,6 +40,26 @@ QByteArray WriteAggArchive(const std::vector<GameFile>& files)
     for (const GameFile& file : files)
         archive += file.name.leftJustified(15, '\0', true);
     return archive;
+}
+
+bool WriteSparseAggArchive(const QString& path, const std::vector<QByteArray>& names, quint32 declaredSize)
+{
+    const auto count = static_cast<int>(names.size());
+    QByteArray tables;
+    AppendU16(tables, count);
+    for (const QByteArray& name : names) {
+        AppendU32(tables, AggArchive::NameHash(name));
+        AppendU32(tables, static_cast<quint32>(2 + 12 * count));
+        AppendU32(tables, declaredSize);
+    }
+    QByteArray nameTable;
+    for (const QByteArray& name : names)
+        nameTable += name.leftJustified(15, '\0', true);
+    QFile file(path);
+    const qint64 size = tables.size() + qint64{declaredSize} + nameTable.size();
+    // Growing the file by resize leaves a hole: nothing between the tables is written.
+    return file.open(QIODevice::WriteOnly) && file.write(tables) == tables.size() && file.resize(size)
+           && file.seek(size - nameTable.size()) && file.write(nameTable) == nameTable.size();
 }
 
 QByteArray WriteTileSet(int count, int width, int height, const QByteArray& pixels)
