@@ -2,6 +2,7 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "app/OneLineLabel.h"
 #include "framework/CommandTable.h"
 #include "map/H2Map.h"
 #include "map/MapTexts.h"
@@ -39,11 +40,15 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     name_->setFont(bold);
     description_ = WrappingLabel(body);
     size_ = WrappingLabel(body);
-    pointer_ = WrappingLabel(body);
-    layout->addWidget(overview_, 1);
+    // The miniature at the top, as tall as the map needs; below it the texts,
+    // the tile line one line always, so that nothing moves as the pointer
+    // moves.
+    pointer_ = new OneLineLabel(body);
+    layout->addWidget(overview_);
     layout->addWidget(MakeZoomButtons(commands));
     for (QLabel* label : {name_, description_, size_, pointer_})
         layout->addWidget(label);
+    layout->addStretch(1);
     setWidget(body);
 
     connect(overview_, &MapOverview::pointerOverTile, this, &OverviewPane::ShowTileUnderPointer);

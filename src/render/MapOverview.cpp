@@ -8,7 +8,10 @@
 
 namespace {
 
+// Two tones, so that the outline shows on snow, sand and water alike.
 const QColor kOutline(255, 255, 0);
+const QColor kOutlineShadow(0, 0, 0);
+constexpr int kEmptyHeight = 150;
 
 // The largest tile size at which `map` fits `room`; never below one pixel.
 int FittingTileSize(const CH2Map& map, QSize room)
@@ -45,14 +48,26 @@ QImage DrawWholeMap(const CH2Map& map, const TileAtlasLevels& atlases, int tileS
 MapOverview::MapOverview(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setMinimumSize(150, 150);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumWidth(150);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int MapOverview::heightForWidth(int width) const
+{
+    const CH2Map* map = Map();
+    if (!map)
+        return kEmptyHeight;
+    // The picture's tile size is that of a square as wide as the widget.
+    return map->height * FittingTileSize(*map, QSize(width, width));
 }
 
 void MapOverview::ShowMap(MapSnapshot snapshot, const TileAtlasLevels* atlases)
 {
     map_ = std::move(snapshot);
     atlases_ = atlases;
+    updateGeometry();
     Redraw();
 }
 
@@ -102,8 +117,11 @@ void MapOverview::paintEvent(QPaintEvent*)
     painter.drawImage(PictureOrigin(), picture_);
     const QRectF outline = VisibleOutline().intersected(QRectF(PictureOrigin(), picture_.size()));
     if (!outline.isEmpty()) {
+        const QRectF line = outline.adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QPen(kOutlineShadow, 3));
+        painter.drawRect(line);
         painter.setPen(QPen(kOutline, 1));
-        painter.drawRect(outline.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawRect(line);
     }
 }
 
@@ -112,6 +130,7 @@ void MapOverview::resizeEvent(QResizeEvent*)
     const CH2Map* map = Map();
     if (map && FittingTileSize(*map, size()) != tileSize_)
         Redraw();
+    updateGeometry(); // the height follows the width
 }
 
 void MapOverview::mousePressEvent(QMouseEvent* event)

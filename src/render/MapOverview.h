@@ -34,7 +34,10 @@ public:
     // The outline of the view's part as drawn, in the widget's pixels.
     QRectF VisibleOutline() const;
 
-    QSize sizeHint() const override { return {300, 300}; }
+    // As tall as the map needs at the width it is given.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override { return {300, heightForWidth(300)}; }
 
 signals:
     void centreRequested(const QPointF& tile);

@@ -88,6 +88,31 @@ TEST_F(Overview, ClickAndDragMoveTheView)
     EXPECT_EQ(ScrollPosition(), QPoint(view.horizontalScrollBar()->maximum(), view.verticalScrollBar()->maximum()));
 }
 
+// The miniature sits at the top, as tall as the map needs, and nothing in the
+// pane moves as the tile line fills and empties.
+TEST_F(Overview, TheMiniatureStaysInPlaceWhateverTheTileLineSays)
+{
+    OverviewPane narrow{commands};
+    narrow.resize(200, 700);
+    narrow.ShowMap(doc->ShownMap(), &view.Atlases());
+    narrow.show();
+    QCoreApplication::processEvents();
+    const MapOverview& overview = narrow.Overview();
+    EXPECT_EQ(overview.height(), 144 * overview.TileSize()) << "as tall as the map needs";
+    const auto place = [&] {
+        return std::pair{QRect(overview.mapTo(&narrow, QPoint(0, 0)), overview.size()), overview.PictureOrigin()};
+    };
+    const auto before = place();
+    for (int i = 0; i < 2; ++i) {
+        narrow.ShowTileUnderPointer(QPoint(12, 40)); // longer than the pane is wide
+        QCoreApplication::processEvents();
+        EXPECT_EQ(place(), before);
+        narrow.ClearTileUnderPointer();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(place(), before);
+    }
+}
+
 TEST_F(Overview, ShowsTheMapsTextsAndTheTileUnderThePointer)
 {
     QStringList texts;
