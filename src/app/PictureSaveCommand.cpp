@@ -1,6 +1,6 @@
 #include "app/PictureSaveCommand.h"
 
-#include "app/ExportTarget.h"
+#include "framework/WriteTarget.h"
 #include "app/MapExport.h"
 #include "framework/FailureReporter.h"
 #include "framework/FilePaths.h"
@@ -77,7 +77,7 @@ QString PictureSaveCommand::AskPath(const QString& mapPath)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         const QString path = WithPictureExtension(ResolveLossyPath(dialog.selectedFiles().first()));
-        const QString refusal = CheckExportTarget(path).refusal;
+        const QString refusal = CheckWriteTarget(path, WriteRule::UserChoice).refusal;
         if (refusal.isEmpty())
             return path;
         reporter_.ReportFailure(path, refusal);

@@ -4,7 +4,7 @@
 #include "Resources.h"
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
-#include "app/ExportTarget.h"
+#include "framework/WriteTarget.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
 #include "app/OverviewPane.h"
@@ -95,7 +95,8 @@ void SetMapFilters(QFileDialog& dialog)
 } // namespace
 
 CVelmoraApp::CVelmoraApp()
-    : settings_(QStringLiteral("Tarvell"), LoadString(StringId::AppName)), recentFiles_(kRecentFileCount),
+    : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName))),
+      settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount),
       commands_(&LoadString)
 {
     LoadPictures();
@@ -137,6 +138,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     BindCommands();
     BindZoomCommands(commands_, *view_);
     frame_->RestoreWorkspace(settings_);
+    KeepStateAsItChanges();
 
     if (commandLine.files.isEmpty())
         OnFileNew();
@@ -144,6 +146,8 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
         return false;
     if (!startHidden_)
         frame_->showMaximized();
+    if (!settingsFile_.Problem().isEmpty())
+        frame_->statusBar()->showMessage(settingsFile_.Problem());
     view_->setFocus(); // the keys scroll the map from the start
     return true;
 }
@@ -344,15 +348,32 @@ void CVelmoraApp::OnDocumentChanged()
 
 QString CVelmoraApp::LastOpenMap() const { return settings_.value(kLastOpenMapKey).toString(); }
 
+void CVelmoraApp::KeepStateAsItChanges()
+{
+    stateSaveTimer_.setSingleShot(true);
+    stateSaveTimer_.setInterval(SettingsFile::kWriteDelay);
+    connect(&stateSaveTimer_, &QTimer::timeout, this, &CVelmoraApp::SaveState);
+    const auto saveSoon = [this] {
+        if (!stateSaveTimer_.isActive())
+            stateSaveTimer_.start();
+    };
+    connect(&recentFiles_, &RecentFileList::changed, this, saveSoon);
+    connect(&frame_->Customization(), &CustomizationManager::changed, this, saveSoon);
+    connect(&settingsFile_, &SettingsFile::problemFound, this,
+            [this](const QString& problem) { frame_->statusBar()->showMessage(problem); });
+}
+
 void CVelmoraApp::SaveState()
 {
-    frame_->SaveWorkspace(settings_);
-    recentFiles_.Save(settings_);
-    if (document_->readyToDraw)
-        settings_.setValue(kLastOpenMapKey, document_->GetPathName());
-    else
-        settings_.remove(kLastOpenMapKey);
-    settings_.sync();
+    stateSaveTimer_.stop();
+    settingsFile_.Save([this](QSettings& settings) {
+        frame_->SaveWorkspace(settings);
+        recentFiles_.Save(settings);
+        if (document_->readyToDraw)
+            settings.setValue(kLastOpenMapKey, document_->GetPathName());
+        else
+            settings.remove(kLastOpenMapKey);
+    });
 }
 
 void CVelmoraApp::ReportFailure(const QString& path, const QString& message)

@@ -6,10 +6,12 @@
 #include "framework/FailureReporter.h"
 #include "framework/FileChangeWatcher.h"
 #include "framework/RecentFileList.h"
+#include "framework/SettingsFile.h"
 #include "stats/TerrainInfoDisplay.h"
 
 #include <QObject>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -73,6 +75,7 @@ private:
     void OnFilePrintPreview();
     void OnDocumentChanged();
     void SaveState();
+    void KeepStateAsItChanges();
 
     void ReportFailure(const QString& path, const QString& message) override;
     void BeginWait() override;
@@ -80,7 +83,11 @@ private:
     void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
 
     QTranslator qtTranslator_;
-    QSettings settings_;
+    SettingsFile settingsFile_;
+    QSettings& settings_;
+    // The recent files and the workspace are kept as they change, a burst
+    // of changes at once, so that a crash loses nothing the user did.
+    QTimer stateSaveTimer_;
     RecentFileList recentFiles_;
     CommandTable commands_;
     std::unique_ptr<QMenu> editPopup_;

@@ -3,11 +3,11 @@
 #include "graphics/GameArchives.h"
 #include "graphics/GamePalette.h"
 #include "graphics/GroundAtlas.h"
+#include "framework/SafeWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,16 +29,12 @@ QString WriteAtlas(const QImage& atlas, const QString& target)
     const QString shown = QDir::toNativeSeparators(target);
     if (!QDir().mkpath(QFileInfo(target).path()))
         return failed.arg(shown, QStringLiteral("не удалось создать папку."));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed.arg(shown, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(atlas)) {
-        file.cancelWriting();
-        return failed.arg(shown, writer.errorString());
-    }
-    if (!file.commit())
-        return failed.arg(shown, file.errorString());
+    const QString failure = WriteFileSafely(target, WriteRule::ProgramFile, [&](QIODevice& file) {
+        QImageWriter writer(&file, "png");
+        return writer.write(atlas) ? QString() : writer.errorString();
+    });
+    if (!failure.isEmpty())
+        return failed.arg(shown, failure);
     return {};
 }
 
