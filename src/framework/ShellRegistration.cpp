@@ -53,7 +53,7 @@ bool Holds(const WriteTarget& target, const QByteArray& contents)
 QString WriteIfChanged(const QString& path, const QByteArray& contents, bool& changed)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("не удалось создать папку.");
+        return QStringLiteral("Не удалось создать папку.");
     const WriteTarget target = CheckWriteTarget(path, WriteRule::ProgramFile);
     if (!target.refusal.isEmpty())
         return target.refusal;
@@ -100,7 +100,7 @@ QStringList ShellRegistration::Register() const
     for (auto it = files.begin(); it != files.end(); ++it) {
         const QString path = dataHome_ + '/' + it.key();
         if (const QString problem = WriteIfChanged(path, it.value(), changed); !problem.isEmpty())
-            problems += QStringLiteral("%1 не записан: %2").arg(QDir::toNativeSeparators(path), problem);
+            problems += QStringLiteral("Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), problem);
     }
     if (changed)
         UpdateCaches();
