@@ -5,8 +5,8 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "framework/WriteTarget.h"
 #include "app/MapExport.h"
+#include "framework/WriteTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,7 +148,8 @@ TEST_F(ExportTargets, TheProgramsOwnFilesAreReplacedOnlyWhereTheyAreOurs)
          root ? "Файл " + At("Theirs.conf") + " принадлежит другому пользователю: он оставлен как есть." : ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckWriteTarget(files.Path(c.name), WriteRule::ProgramFile).refusal, c.refusal) << c.name.toStdString();
+        EXPECT_EQ(CheckWriteTarget(files.Path(c.name), WriteRule::ProgramFile).refusal, c.refusal)
+            << c.name.toStdString();
     EXPECT_EQ(CheckWriteTarget(files.Path("Velmora.conf"), WriteRule::ProgramFile).path, At("dotfiles/Velmora.conf"));
 }
 

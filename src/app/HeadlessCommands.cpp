@@ -1,12 +1,12 @@
 #include "app/HeadlessCommands.h"
 
 #include "app/CommandLine.h"
-#include "framework/WriteTarget.h"
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
 #include "app/ThumbnailCommand.h"
 #include "framework/FilePaths.h"
+#include "framework/WriteTarget.h"
 #include "graphics/GraphicsImport.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"

@@ -1,9 +1,9 @@
 #include "app/PictureSaveCommand.h"
 
-#include "framework/WriteTarget.h"
 #include "app/MapExport.h"
 #include "framework/FailureReporter.h"
 #include "framework/FilePaths.h"
+#include "framework/WriteTarget.h"
 #include "map/H2Map.h"
 
 #include <QApplication>

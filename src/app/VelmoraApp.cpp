@@ -4,7 +4,6 @@
 #include "Resources.h"
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
-#include "framework/WriteTarget.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
 #include "app/OverviewPane.h"
@@ -15,6 +14,7 @@
 #include "framework/FolderNeighbours.h"
 #include "framework/SingleDocTemplate.h"
 #include "framework/Translations.h"
+#include "framework/WriteTarget.h"
 #include "framework/customize/CustomizableMenu.h"
 #include "framework/customize/CustomizationManager.h"
 #include "framework/customize/MenuHost.h"
@@ -96,8 +96,7 @@ void SetMapFilters(QFileDialog& dialog)
 
 CVelmoraApp::CVelmoraApp()
     : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName))),
-      settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount),
-      commands_(&LoadString)
+      settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount), commands_(&LoadString)
 {
     LoadPictures();
 }

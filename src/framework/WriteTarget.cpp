@@ -19,8 +19,8 @@ namespace {
 // typed by the user, who chooses again; the program's own files are left as
 // they are.
 struct RefusalTexts {
-    QString mapName;   // the given name has a map's extension
-    QString mapHere;   // %1: the map the name leads to
+    QString mapName; // the given name has a map's extension
+    QString mapHere; // %1: the map the name leads to
     QString directory;
     QString notRegular;
 };

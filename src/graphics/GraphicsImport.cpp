@@ -1,9 +1,9 @@
 #include "graphics/GraphicsImport.h"
 
+#include "framework/SafeWrite.h"
 #include "graphics/GameArchives.h"
 #include "graphics/GamePalette.h"
 #include "graphics/GroundAtlas.h"
-#include "framework/SafeWrite.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -171,9 +171,10 @@ TEST_F(Workspace, HugeListsAreNotTakenNorSavedBack)
         copies.append("Ctrl+S");
     {
         QSettings damaged(path, QSettings::IniFormat);
-        damaged.setValue("Workspace/Bars/100",
-                         QJsonDocument(QJsonObject{{"items", separators}, {"resource", QJsonArray()}, {"labels", false}})
-                             .toJson(QJsonDocument::Compact));
+        damaged.setValue(
+            "Workspace/Bars/100",
+            QJsonDocument(QJsonObject{{"items", separators}, {"resource", QJsonArray()}, {"labels", false}})
+                .toJson(QJsonDocument::Compact));
         damaged.setValue("Workspace/Keyboard",
                          QJsonDocument(QJsonObject{{"3", copies}}).toJson(QJsonDocument::Compact));
     }
