@@ -213,7 +213,7 @@ void CVelmoraApp::OnFilePrintPreview()
 {
     printer_->Preview(frame_.get(), previewPages_,
                       {commands_.Action(Command::FilePrint), commands_.Action(Command::PreviewClose)});
-    settings_.setValue(kPreviewPagesKey, previewPages_);
+    settingsFile_.Save([this](QSettings& settings) { settings.setValue(kPreviewPagesKey, previewPages_); });
 }
 
 bool CVelmoraApp::OpenMap(const QString& path)
