@@ -5,8 +5,8 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "app/ExportTarget.h"
 #include "app/MapExport.h"
+#include "framework/WriteTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,14 +100,57 @@ TEST_F(ExportTargets, TheFileThatWouldBeReplacedDecides)
     };
     for (const auto& c : cases) {
         const QString typed = c.typed.startsWith('/') ? c.typed : files.Path(c.typed);
-        const ExportTarget target = CheckExportTarget(typed);
+        const WriteTarget target = CheckWriteTarget(typed, WriteRule::UserChoice);
         EXPECT_EQ(target.refusal, c.refusal) << c.typed.toStdString();
         EXPECT_EQ(target.path, c.path) << c.typed.toStdString();
     }
     close(listener);
-    EXPECT_EQ(CheckExportTarget(files.Path("ToPicture.png")).identity,
-              CheckExportTarget(files.Path("Old.png")).identity);
-    EXPECT_TRUE(CheckExportTarget(files.Path("New.png")).identity.isEmpty());
+    EXPECT_EQ(CheckWriteTarget(files.Path("ToPicture.png"), WriteRule::UserChoice).identity,
+              CheckWriteTarget(files.Path("Old.png"), WriteRule::UserChoice).identity);
+    EXPECT_TRUE(CheckWriteTarget(files.Path("New.png"), WriteRule::UserChoice).identity.isEmpty());
+}
+
+// The program's own files (settings, imported tiles, registration) are
+// written through a link only to a file of the same name, and only the
+// user's own.
+TEST_F(ExportTargets, TheProgramsOwnFilesAreReplacedOnlyWhereTheyAreOurs)
+{
+    QDir(root).mkdir("dotfiles");
+    files.Write("dotfiles/Velmora.conf", "[General]\n");
+    files.Write(".profile", "export PATH\n");
+    Link("Velmora.conf", "dotfiles/Velmora.conf");
+    Link("Terrain.png", "Victim.mx2");
+    Link("Hidden.png", "deep/Hidden.png");
+    Link("velmora.desktop", ".profile");
+    Link("Gone.conf", "Nowhere/Gone.conf");
+    Link("Elsewhere.conf", "Other.conf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(files.Path("Pipe.conf")).constData(), 0600), 0);
+    const bool asRoot = geteuid() == 0; // only root can give a file to someone else
+    if (asRoot) {
+        files.Write("Theirs.conf", "[General]\n");
+        ASSERT_EQ(chown(QFile::encodeName(files.Path("Theirs.conf")).constData(), 65534, 65534), 0);
+    }
+
+    const struct {
+        QString name;
+        QString refusal;
+    } cases[] = {
+        {"New.conf", {}},
+        {"Velmora.conf", {}},
+        {"Terrain.png", "На этом месте файл карты " + At("Victim.mx2") + ", а карта никогда не заменяется."},
+        {"Hidden.png", "На этом месте файл карты " + At("deep/Hidden.png") + ", а карта никогда не заменяется."},
+        {"velmora.desktop", "Это ссылка на чужой файл " + At(".profile") + ": он оставлен как есть."},
+        {"Elsewhere.conf", "Это ссылка на чужой файл " + At("Other.conf") + ": он оставлен как есть."},
+        {"Gone.conf", "Нет такого файла или папки."},
+        {"Pipe.conf", "На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."},
+        {"Folder.png", "На этом месте папка, а не файл: она оставлена как есть."},
+        {asRoot ? "Theirs.conf" : "New.conf",
+         asRoot ? "Файл " + At("Theirs.conf") + " принадлежит другому пользователю: он оставлен как есть." : ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckWriteTarget(files.Path(c.name), WriteRule::ProgramFile).refusal, c.refusal)
+            << c.name.toStdString();
+    EXPECT_EQ(CheckWriteTarget(files.Path("Velmora.conf"), WriteRule::ProgramFile).path, At("dotfiles/Velmora.conf"));
 }
 
 // Save As in the window writes through ExportMapPicture: the same rule holds.

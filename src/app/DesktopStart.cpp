@@ -11,6 +11,7 @@
 #include "app/VelmoraApp.h"
 #include "framework/DocumentPrinter.h"
 #include "framework/FilePaths.h"
+#include "framework/SettingsFile.h"
 #include "framework/ShellRegistration.h"
 #include "framework/SingleInstance.h"
 #include "render/MapPrintout.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -58,12 +58,19 @@ ShellRegistration Registration()
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
-// The settings file, and the maker's folder if nothing else is left in it.
+// The settings file (a link in its place: the link), and the maker's folder
+// if nothing else is left in it. Anything else in its place is not ours.
 bool RemoveSettings()
 {
-    const QString path = QSettings().fileName();
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    const QString path =
+        SettingsFile::ProfilePath(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const QFileInfo profile(path);
+    if (profile.isSymLink() || profile.isFile()) {
+        if (!QFile::remove(path))
+            return false;
+    } else if (profile.exists()) {
         return false;
+    }
     QDir().rmdir(QFileInfo(path).path());
     return true;
 }
@@ -155,8 +162,10 @@ int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const Command
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, shell.form);
     NameTheApplication();
     // Unregistering would only take back what registering writes.
-    if (shell.form != Form::Unregister)
-        Registration().Register();
+    if (shell.form != Form::Unregister) {
+        for (const QString& problem : Registration().Register())
+            QTextStream(stderr) << "velmora: " << problem << Qt::endl;
+    }
 
     switch (shell.form) {
     case Form::Register:

@@ -1,12 +1,12 @@
 #include "app/HeadlessCommands.h"
 
 #include "app/CommandLine.h"
-#include "app/ExportTarget.h"
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
 #include "app/ThumbnailCommand.h"
 #include "framework/FilePaths.h"
+#include "framework/WriteTarget.h"
 #include "graphics/GraphicsImport.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
@@ -154,7 +154,7 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
         const QString& target = targets[i];
         // The target is checked before the map is read, and the map's size
         // before its grid is read, so that a refusal comes at once.
-        const ExportTarget checked = CheckExportTarget(target);
+        const WriteTarget checked = CheckWriteTarget(target, WriteRule::UserChoice);
         QString failure = checked.refusal;
         if (failure.isEmpty() && !checked.identity.isEmpty() && written.contains(checked.identity))
             failure = AlreadyWrittenRefusal();
@@ -170,7 +170,7 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
         if (!failure.isEmpty())
             errors << "velmora: " << DisplayPath(target) << ": " << failure << Qt::endl;
         else if (map)
-            written.insert(CheckExportTarget(target).identity);
+            written.insert(CheckWriteTarget(target, WriteRule::UserChoice).identity);
         allExported = allExported && map && failure.isEmpty();
     }
     return allExported ? kExitOk : kExitFailed;

@@ -2,9 +2,12 @@
 
 #include "app/PngBandWriter.h"
 #include "framework/FileErrors.h"
+#include "framework/SafeWrite.h"
+#include "framework/WriteTarget.h"
 #include "map/H2Map.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QSet>
 
 #include <functional>
 
@@ -13,27 +16,6 @@ namespace {
 // A picture held whole in memory may be no larger than this: 1 GiB of pixels,
 // a map of 512 x 512 tiles at 1:1.
 constexpr std::int64_t kMaxPictureBytes = std::int64_t{1} << 30;
-
-// Writes the picture through `write` into a file beside `path`, renamed into
-// place once whole; `write` returns what went wrong, or an empty string.
-QString WriteAside(const QString& path, const std::function<QString(QIODevice&)>& write)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
-    QString failure = write(file);
-    // A short write (a disk filling up) keeps its reason to itself; the next
-    // write tells it.
-    if (failure.isEmpty() && !file.flush())
-        failure = FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    return {};
-}
 
 } // namespace
 
@@ -70,19 +52,35 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize)
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize,
                          const ExportProgress& progress)
 {
-    const ExportTarget target = CheckExportTarget(path);
+    const WriteTarget target = CheckWriteTarget(path, WriteRule::UserChoice);
     if (!target.refusal.isEmpty())
         return target.refusal;
     if (const QString refusal = ExportRefusal(map.width, map.height, tileSize); !refusal.isEmpty())
         return refusal;
-    return WriteAside(target.path,
+    return WriteAside(target, WriteRule::UserChoice,
                       [&](QIODevice& file) { return WriteMapPicturePng(map, atlas, tileSize, file, progress); });
 }
 
 QString WritePngPicture(const QImage& picture, const QString& path)
 {
-    const ExportTarget target = CheckExportTarget(path);
+    const WriteTarget target = CheckWriteTarget(path, WriteRule::UserChoice);
     if (!target.refusal.isEmpty())
         return target.refusal;
-    return WriteAside(target.path, [&](QIODevice& file) { return WritePngImage(picture, file); });
+    return WriteAside(target, WriteRule::UserChoice, [&](QIODevice& file) { return WritePngImage(picture, file); });
+}
+
+QStringList ExportDirPictureNames(const QStringList& mapFiles)
+{
+    QSet<QString> taken; // lower case
+    QStringList names;
+    for (const QString& file : mapFiles) {
+        const QFileInfo info(file);
+        const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+        QString name = base + QStringLiteral(".png");
+        for (int n = 2; taken.contains(name.toLower()); ++n)
+            name = QStringLiteral("%1-%2.png").arg(base).arg(n);
+        taken.insert(name.toLower());
+        names += name;
+    }
+    return names;
 }

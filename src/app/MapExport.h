@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ExportTarget.h"
 #include "app/MapPicturePng.h"
 #include "map/AtlasGeometry.h"
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize = kTi
 
 // Writes the picture of the whole map to `path` as a PNG image, tiles of
 // `tileSize` pixels from `atlas`, the atlas of that size. The target is
-// checked first (CheckExportTarget): a map is never overwritten, however the
+// checked first (CheckWriteTarget): a map is never overwritten, however the
 // name leads to it, and only a regular file is replaced. The picture is
 // streamed to the file a band at a time, so a map of any size whose picture
 // PNG can hold is written, aside, and renamed into place, so a failure never
@@ -41,3 +41,9 @@ QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& 
 // renamed into place. Returns what went wrong, in words for the user, or an
 // empty string.
 QString WritePngPicture(const QImage& picture, const QString& path);
+
+// The picture names for `--export-dir`, one per map in command-line order:
+// "<map name>.png" for the first map of a name, then "<map name>-2.png",
+// "-3", ... Names are compared without regard to letter case, so that no two
+// pictures clash on a file system that ignores case either.
+QStringList ExportDirPictureNames(const QStringList& mapFiles);

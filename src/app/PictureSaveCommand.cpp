@@ -1,9 +1,9 @@
 #include "app/PictureSaveCommand.h"
 
-#include "app/ExportTarget.h"
 #include "app/MapExport.h"
 #include "framework/FailureReporter.h"
 #include "framework/FilePaths.h"
+#include "framework/WriteTarget.h"
 #include "map/H2Map.h"
 
 #include <QDir>
@@ -80,7 +80,7 @@ QString PictureSaveCommand::AskPath(const QString& mapPath)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         const QString path = WithPictureExtension(ResolveLossyPath(dialog.selectedFiles().first()));
-        const QString refusal = CheckExportTarget(path).refusal;
+        const QString refusal = CheckWriteTarget(path, WriteRule::UserChoice).refusal;
         if (refusal.isEmpty())
             return path;
         reporter_.ReportFailure(path, refusal);

@@ -4,7 +4,6 @@
 #include "Resources.h"
 #include "app/AboutDlg.h"
 #include "app/CommandLine.h"
-#include "app/ExportTarget.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
 #include "app/OverviewPane.h"
@@ -15,6 +14,7 @@
 #include "framework/FolderNeighbours.h"
 #include "framework/SingleDocTemplate.h"
 #include "framework/Translations.h"
+#include "framework/WriteTarget.h"
 #include "framework/customize/CustomizableMenu.h"
 #include "framework/customize/CustomizationManager.h"
 #include "framework/customize/MenuHost.h"
@@ -95,8 +95,8 @@ void SetMapFilters(QFileDialog& dialog)
 } // namespace
 
 CVelmoraApp::CVelmoraApp()
-    : settings_(QStringLiteral("Tarvell"), LoadString(StringId::AppName)), recentFiles_(kRecentFileCount),
-      commands_(&LoadString),
+    : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName))),
+      settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount), commands_(&LoadString),
       requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); })
 {
     LoadPictures();
@@ -135,6 +135,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     BindCommands();
     BindZoomCommands(commands_, *view_);
     frame_->RestoreWorkspace(settings_);
+    KeepStateAsItChanges();
 
     if (commandLine.files.isEmpty())
         OnFileNew();
@@ -142,6 +143,8 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
         return false;
     if (!startHidden_)
         frame_->showMaximized();
+    if (!settingsFile_.Problem().isEmpty())
+        frame_->statusBar()->showMessage(settingsFile_.Problem());
     view_->setFocus(); // the keys scroll the map from the start
     return true;
 }
@@ -214,7 +217,7 @@ void CVelmoraApp::OnFilePrintPreview()
 {
     printer_->Preview(frame_.get(), previewPages_,
                       {commands_.Action(Command::FilePrint), commands_.Action(Command::PreviewClose)}, ShownPage());
-    settings_.setValue(kPreviewPagesKey, previewPages_);
+    settingsFile_.Save([this](QSettings& settings) { settings.setValue(kPreviewPagesKey, previewPages_); });
 }
 
 bool CVelmoraApp::OpenMap(const QString& path)
@@ -378,15 +381,32 @@ void CVelmoraApp::OnDocumentChanged(std::optional<FileChangeWatcher::FileState> 
 
 QString CVelmoraApp::LastOpenMap() const { return settings_.value(kLastOpenMapKey).toString(); }
 
+void CVelmoraApp::KeepStateAsItChanges()
+{
+    stateSaveTimer_.setSingleShot(true);
+    stateSaveTimer_.setInterval(SettingsFile::kWriteDelay);
+    connect(&stateSaveTimer_, &QTimer::timeout, this, &CVelmoraApp::SaveState);
+    const auto saveSoon = [this] {
+        if (!stateSaveTimer_.isActive())
+            stateSaveTimer_.start();
+    };
+    connect(&recentFiles_, &RecentFileList::changed, this, saveSoon);
+    connect(&frame_->Customization(), &CustomizationManager::changed, this, saveSoon);
+    connect(&settingsFile_, &SettingsFile::problemFound, this,
+            [this](const QString& problem) { frame_->statusBar()->showMessage(problem); });
+}
+
 void CVelmoraApp::SaveState()
 {
-    frame_->SaveWorkspace(settings_);
-    recentFiles_.Save(settings_);
-    if (document_->readyToDraw)
-        settings_.setValue(kLastOpenMapKey, document_->GetPathName());
-    else
-        settings_.remove(kLastOpenMapKey);
-    settings_.sync();
+    stateSaveTimer_.stop();
+    settingsFile_.Save([this](QSettings& settings) {
+        frame_->SaveWorkspace(settings);
+        recentFiles_.Save(settings);
+        if (document_->readyToDraw)
+            settings.setValue(kLastOpenMapKey, document_->GetPathName());
+        else
+            settings.remove(kLastOpenMapKey);
+    });
 }
 
 void CVelmoraApp::ReportFailure(const QString& path, const QString& message)

@@ -8,10 +8,12 @@
 #include "framework/FileChangeWatcher.h"
 #include "framework/PendingRequests.h"
 #include "framework/RecentFileList.h"
+#include "framework/SettingsFile.h"
 #include "stats/TerrainInfoDisplay.h"
 
 #include <QObject>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -82,6 +84,7 @@ private:
     // taken before the file was read.
     void OnDocumentChanged(std::optional<FileChangeWatcher::FileState> asRead = std::nullopt);
     void SaveState();
+    void KeepStateAsItChanges();
 
     void ReportFailure(const QString& path, const QString& message) override;
     void BeginWait() override;
@@ -89,7 +92,11 @@ private:
     void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
 
     QTranslator qtTranslator_;
-    QSettings settings_;
+    SettingsFile settingsFile_;
+    QSettings& settings_;
+    // The recent files and the workspace are kept as they change, a burst
+    // of changes at once, so that a crash loses nothing the user did.
+    QTimer stateSaveTimer_;
     RecentFileList recentFiles_;
     CommandTable commands_;
     std::unique_ptr<QMenu> editPopup_;

@@ -1,11 +1,14 @@
 #include "framework/ShellRegistration.h"
 
+#include "framework/Exceptions.h"
+#include "framework/ReadOnlyFile.h"
+#include "framework/SafeWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -30,15 +33,43 @@ QString ExecArgument(const QString& argument)
 
 QString IconName(const QString& mimeType) { return QString(mimeType).replace('/', '-'); }
 
-bool WriteIfChanged(const QString& path, const QByteArray& contents, bool& changed)
+// Whether the file at `target` holds `contents` already. Read only as far as
+// telling needs, and only from a regular file.
+bool Holds(const WriteTarget& target, const QByteArray& contents)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
-        return true;
+    if (target.identity.isEmpty())
+        return false;
+    QFile existing;
+    try {
+        OpenRegularFileForReading(existing, target.path);
+    } catch (const CFileException&) {
+        return false;
+    }
+    return existing.read(contents.size() + 1) == contents;
+}
+
+// A file that is not ours (see WriteRule::ProgramFile) is never written.
+// Returns what went wrong, or an empty string.
+QString WriteIfChanged(const QString& path, const QByteArray& contents, bool& changed)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return QStringLiteral("Не удалось создать папку.");
+    const WriteTarget target = CheckWriteTarget(path, WriteRule::ProgramFile);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    if (Holds(target, contents))
+        return {};
     changed = true;
-    QSaveFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-           && file.write(contents) == contents.size() && file.commit();
+    return WriteAside(target, WriteRule::ProgramFile, BytesWriter(contents));
+}
+
+// Takes away a file of ours; what is not ours stays, and counts as not removed.
+bool RemoveIfOurs(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return CheckWriteTarget(path, WriteRule::ProgramFile).refusal.isEmpty() && QFile::remove(path);
 }
 
 // Runs a cache tool if the system has it; a missing tool or its failure
@@ -61,24 +92,26 @@ ShellRegistration::ShellRegistration(FileTypeDescription description, QString da
     : d_(std::move(description)), dataHome_(std::move(dataHome))
 {}
 
-bool ShellRegistration::Register() const
+QStringList ShellRegistration::Register() const
 {
-    bool written = true;
+    QStringList problems;
     bool changed = !QFileInfo::exists(dataHome_ + QStringLiteral("/mime/mime.cache"));
     const QMap<QString, QByteArray> files = Files();
-    for (auto it = files.begin(); it != files.end(); ++it)
-        written = WriteIfChanged(dataHome_ + '/' + it.key(), it.value(), changed) && written;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = dataHome_ + '/' + it.key();
+        if (const QString problem = WriteIfChanged(path, it.value(), changed); !problem.isEmpty())
+            problems += QStringLiteral("Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), problem);
+    }
     if (changed)
         UpdateCaches();
-    return written;
+    return problems;
 }
 
 bool ShellRegistration::Unregister() const
 {
     bool removed = true;
     for (const QString& file : Files().keys()) {
-        const QString path = dataHome_ + '/' + file;
-        removed = (!QFileInfo::exists(path) || QFile::remove(path)) && removed;
+        removed = RemoveIfOurs(dataHome_ + '/' + file) && removed;
     }
     UpdateCaches();
     return removed;

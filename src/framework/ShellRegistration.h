@@ -38,11 +38,13 @@ public:
 
     // Writes every file that differs from what it should hold, then updates
     // the desktop's caches if anything changed or the MIME cache is missing.
-    // False if some file could not be written.
-    bool Register() const;
+    // A file that is not ours (WriteRule::ProgramFile: a link to a file of
+    // another name, a file of another user's, a map, a FIFO, ...) is left as
+    // it is. Returns, per file not written, its path and why, for the user.
+    QStringList Register() const;
 
-    // Removes every file that Register writes and updates the caches. False
-    // if some file that exists could not be removed.
+    // Removes every file that Register writes and updates the caches; what
+    // is not ours stays. False if some file that exists was not removed.
     bool Unregister() const;
 
     // The files as they are written, by path below the data directory.

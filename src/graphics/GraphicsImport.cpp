@@ -1,7 +1,7 @@
 #include "graphics/GraphicsImport.h"
 
 #include "app/PngBandWriter.h"
-#include "framework/FileErrors.h"
+#include "framework/SafeWrite.h"
 #include "graphics/GameArchives.h"
 #include "graphics/GamePalette.h"
 #include "graphics/GroundAtlas.h"
@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <new>
 
@@ -36,15 +35,10 @@ QString WriteAtlas(const QImage& atlas, const QString& target)
     const QString shown = QDir::toNativeSeparators(target);
     if (!QDir().mkpath(QFileInfo(target).path()))
         return failed.arg(shown, QStringLiteral("не удалось создать папку."));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed.arg(shown, FileErrors::DeviceErrorText(file, QFileDevice::OpenError));
-    if (const QString failure = WritePngImage(atlas, file); !failure.isEmpty()) {
-        file.cancelWriting();
+    const QString failure =
+        WriteFileSafely(target, WriteRule::ProgramFile, [&](QIODevice& file) { return WritePngImage(atlas, file); });
+    if (!failure.isEmpty())
         return failed.arg(shown, failure);
-    }
-    if (!file.commit())
-        return failed.arg(shown, FileErrors::DeviceErrorText(file, QFileDevice::WriteError));
     return {};
 }
 

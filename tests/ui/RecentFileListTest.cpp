@@ -1,4 +1,12 @@
+#include "MapFixtures.h"
 #include "TestFiles.h"
+
+#include "ResourceIds.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/VelmoraApp.h"
+#include "framework/SettingsFile.h"
+#include "graphics/GameSearch.h"
 
 #include "framework/FilePaths.h"
 #include "framework/RecentFileList.h"
@@ -7,6 +15,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +285,30 @@ TEST_F(RecentFileSettings, NamesThatAreNotUtf8AreKeptAsTheirBytes)
     EXPECT_EQ(PathToNative(loaded.Entries()[0]), QByteArray("/maps/\xCA\xE0\xF0\xF2\xE0.mp2"));
     EXPECT_EQ(loaded.Entries()[1], MapPath("Plain.mp2"));
     EXPECT_EQ(RecentFileList::MenuText(0, loaded.Entries()[0]), "&1 /maps/Карта.mp2");
+}
+
+// A map opened is in the profile a moment later, while the window is still
+// open: a crash then loses neither it nor the commands' usage counts.
+TEST(RecentFilesKept, AMapOpenedIsInTheProfileBeforeTheWindowCloses)
+{
+    const QString profilePath = SettingsFile::ProfilePath("Tarvell", "Velmora");
+    {
+        QSettings settings(profilePath, QSettings::IniFormat);
+        settings.clear();
+        RememberGameSearchDone(settings); // no test looks through this machine
+    }
+    TestFiles files;
+    const QString map = files.Write("Kept.mp2", EncodeMapFile(2, 2, std::vector<MapTile>(4, MakeTile(1))));
+    CVelmoraApp app;
+    ASSERT_TRUE(app.InitInstance(CommandLine{}));
+    ASSERT_TRUE(app.OpenMap(map));
+    app.Commands().Action(Command::ReloadMap)->trigger();
+    QTest::qWait(int(SettingsFile::kWriteDelay.count()) * 3);
+
+    const QSettings profile(profilePath, QSettings::IniFormat);
+    EXPECT_EQ(profile.value(kGroup + "/File1").toString(), QFileInfo(map).absoluteFilePath());
+    EXPECT_TRUE(profile.value("Workspace/Usage").toString().contains(QString("\"%1\":1").arg(Command::ReloadMap)));
+    app.MainFrame().close();
 }
 
 } // namespace

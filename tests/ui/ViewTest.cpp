@@ -266,20 +266,20 @@ TEST_F(View, TheTileUnderAStillPointerIsToldAfterEveryScrollAndZoom)
 {
     ASSERT_TRUE(Open(144, 144));
     QSignalSpy told(&view, &CVelmoraView::pointerOverTile);
-    const auto key = [this](int key) { QTest::keyClick(&view, Qt::Key(key)); };
+    const auto press = [this](int key) { QTest::keyClick(&view, Qt::Key(key)); };
     const auto fixed = [](QPoint tile) { return [tile] { return tile; }; };
     const struct {
         const char* what;
         std::function<void()> act;
         std::function<QPoint()> tile;
     } cases[] = {
-        {"End", [&] { key(Qt::Key_End); },
+        {"End", [&] { press(Qt::Key_End); },
          [&] {
              const QPoint end = ScrollMaximum() + QPoint(100, 100);
              return QPoint(end.x() / 32, end.y() / 32);
          }},
-        {"Down", [&] { key(Qt::Key_Down); }, fixed({3, 4})},
-        {"Page Down", [&] { key(Qt::Key_PageDown); }, fixed({3, 3 + 25})},
+        {"Down", [&] { press(Qt::Key_Down); }, fixed({3, 4})},
+        {"Page Down", [&] { press(Qt::Key_PageDown); }, fixed({3, 3 + 25})},
         {"wheel",
          [&] {
              ScrollTo({0, 96});

@@ -6,6 +6,10 @@
 #include "framework/customize/Customization.h"
 #include "framework/customize/WorkspaceStore.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -153,6 +157,48 @@ TEST_F(Workspace, DamageCostsOnlyTheDamagedPiece)
         EXPECT_EQ(restarted.Usage().Total(), damaged.endsWith("Usage") ? 0 : 1);
         EXPECT_EQ(restarted.Options(), damaged.endsWith("Options") ? CustomizeOptions{} : options);
     }
+}
+
+// A damaged profile's huge lists are not taken (so the window starts at
+// once), and what is saved back is no larger than the window's own lists.
+TEST_F(Workspace, HugeListsAreNotTakenNorSavedBack)
+{
+    QJsonArray separators;
+    for (int i = 0; i < 100000; ++i)
+        separators.append(QJsonObject{{"separator", true}});
+    QJsonArray copies;
+    for (int i = 0; i < 200000; ++i)
+        copies.append("Ctrl+S");
+    {
+        QSettings damaged(path, QSettings::IniFormat);
+        damaged.setValue(
+            "Workspace/Bars/100",
+            QJsonDocument(QJsonObject{{"items", separators}, {"resource", QJsonArray()}, {"labels", false}})
+                .toJson(QJsonDocument::Compact));
+        damaged.setValue("Workspace/Keyboard",
+                         QJsonDocument(QJsonObject{{"3", copies}}).toJson(QJsonDocument::Compact));
+    }
+    ASSERT_GT(QFileInfo(path).size(), 3'000'000);
+    Restart(resources);
+    EXPECT_EQ(after.Bars().Bar(kToolbar).Items(), resources.toolbar);
+    EXPECT_EQ(after.Shortcuts().Keys(kSave), QList<QKeySequence>());
+
+    QFile::remove(path);
+    {
+        QSettings write(path, QSettings::IniFormat);
+        WorkspaceStore::Save(write, after);
+    }
+    EXPECT_LT(QFileInfo(path).size(), 2000);
+}
+
+// Repeats of a key within bounds are dropped: a key belongs to one command.
+TEST_F(Workspace, RepeatedKeysAreKeptOnce)
+{
+    QSettings(path, QSettings::IniFormat)
+        .setValue("Workspace/Keyboard", R"({"1":["Ctrl+S","Ctrl+N","Ctrl+S"],"3":["Ctrl+S","Ctrl+P"]})");
+    Restart(resources);
+    EXPECT_EQ(after.Shortcuts().Keys(kNew), (QList<QKeySequence>{QKeySequence("Ctrl+S"), QKeySequence("Ctrl+N")}));
+    EXPECT_EQ(after.Shortcuts().Keys(kSave), QList<QKeySequence>{QKeySequence("Ctrl+P")});
 }
 
 TEST_F(Workspace, MissingWorkspaceGivesTheResources)

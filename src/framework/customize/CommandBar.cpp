@@ -113,7 +113,7 @@ QJsonArray ItemsToJson(const std::vector<BarItem>& items)
 
 std::optional<std::vector<BarItem>> ItemsFromJson(const QJsonValue& value)
 {
-    if (!value.isArray())
+    if (!value.isArray() || value.toArray().size() > CommandBar::kMaxItems)
         return std::nullopt;
     std::vector<BarItem> items;
     for (const QJsonValue& element : value.toArray()) {

@@ -12,6 +12,9 @@
 class CommandBar {
 public:
     using CommandExists = std::function<bool(int command)>;
+    // More entries than a bar of this program ever holds: a kept arrangement
+    // longer than this is damaged.
+    static constexpr int kMaxItems = 256;
 
     CommandBar() = default;
     CommandBar(QString title, std::vector<BarItem> defaults, bool user = false);
@@ -50,7 +53,7 @@ public:
     // Takes the arrangement kept in `saved`. Commands that no longer exist are
     // dropped, and commands that the resource gained since then appear at
     // their default place. False, leaving the bar as it was, when `saved` is
-    // damaged anywhere.
+    // damaged anywhere, or holds more than kMaxItems entries.
     bool Restore(const QJsonObject& saved, const CommandExists& exists);
 
 private:

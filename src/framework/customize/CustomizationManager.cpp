@@ -23,7 +23,14 @@ CustomizationManager::CustomizationManager(QMainWindow& window, CommandTable& co
       toolbars_(new ToolbarHost(window, customization_, commands, catalogue_)),
       dragEditor_(new BarDragEditor(customization_.Bars(), *toolbars_, this))
 {
-    connect(&commands_, &CommandTable::executed, this, [this](int command) { customization_.Usage().Record(command); });
+    connect(&commands_, &CommandTable::executed, this, [this](int command) {
+        customization_.Usage().Record(command);
+        emit changed();
+    });
+    for (const auto signal : {&CommandBarSet::barAdded, &CommandBarSet::barRemoved, &CommandBarSet::barChanged})
+        connect(&customization_.Bars(), signal, this, &CustomizationManager::changed);
+    connect(&customization_.Shortcuts(), &ShortcutMap::changed, this, &CustomizationManager::changed);
+    connect(&customization_, &Customization::optionsChanged, this, &CustomizationManager::changed);
     connect(&customization_.Shortcuts(), &ShortcutMap::changed, this, &CustomizationManager::ApplyShortcuts);
     connect(&customization_, &Customization::optionsChanged, this, &CustomizationManager::ApplyOptions);
     connect(toolbars_, &ToolbarHost::toolbarFilled, dragEditor_,

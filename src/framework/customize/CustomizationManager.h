@@ -65,6 +65,11 @@ public:
     void LoadWorkspace(QSettings& settings);
     void SaveWorkspace(QSettings& settings) const;
 
+signals:
+    // Something that SaveWorkspace keeps changed: a toolbar or menu, a key,
+    // an option, or a command's usage count.
+    void changed();
+
 private:
     void ApplyShortcuts();
     void ApplyOptions();

@@ -1,8 +1,7 @@
 #include "framework/customize/ShortcutMap.h"
 
 #include <QJsonArray>
-
-#include <algorithm>
+#include <QSet>
 
 void ShortcutMap::SetDefaults(const std::map<int, QList<QKeySequence>>& defaults)
 {
@@ -66,10 +65,11 @@ QJsonObject ShortcutMap::ToJson() const
 bool ShortcutMap::Restore(const QJsonObject& saved, const std::function<bool(int)>& exists)
 {
     std::map<int, QList<QKeySequence>> restored;
+    QSet<QKeySequence> taken;
     for (auto it = saved.begin(); it != saved.end(); ++it) {
         bool isNumber = false;
         const int command = it.key().toInt(&isNumber);
-        if (!isNumber || !it.value().isArray())
+        if (!isNumber || !it.value().isArray() || it.value().toArray().size() > kMaxKeysPerCommand)
             return false;
         QList<QKeySequence> list;
         for (const QJsonValue& key : it.value().toArray()) {
@@ -77,7 +77,10 @@ bool ShortcutMap::Restore(const QJsonObject& saved, const std::function<bool(int
             if (!key.isString() || sequence.isEmpty()
                 || sequence.toString(QKeySequence::PortableText) != key.toString())
                 return false;
-            list.append(sequence);
+            if (exists(command) && !taken.contains(sequence)) {
+                taken.insert(sequence);
+                list.append(sequence);
+            }
         }
         if (exists(command))
             restored[command] = list;
@@ -90,9 +93,7 @@ bool ShortcutMap::Restore(const QJsonObject& saved, const std::function<bool(int
             continue;
         QList<QKeySequence>& keys = added[command];
         for (const QKeySequence& key : list) {
-            const bool taken = std::any_of(restored.begin(), restored.end(),
-                                           [&](const auto& entry) { return entry.second.contains(key); });
-            if (!taken)
+            if (!taken.contains(key))
                 keys.append(key);
         }
     }

@@ -13,6 +13,10 @@
 class ShortcutMap : public QObject {
     Q_OBJECT
 public:
+    // More keys than anyone gives one command: a kept list longer than this
+    // is damaged.
+    static constexpr int kMaxKeysPerCommand = 16;
+
     using QObject::QObject;
 
     // The resource's keys, which are also the current ones until changed.
@@ -29,9 +33,11 @@ public:
     void ResetAll();
 
     QJsonObject ToJson() const;
-    // False, leaving the keys as they were, when `saved` is damaged. Commands
-    // that no longer exist are dropped; a command not kept in `saved` (one
-    // the resources gained since) takes its default keys.
+    // False, leaving the keys as they were, when `saved` is damaged (a list
+    // longer than kMaxKeysPerCommand included). Commands that no longer exist
+    // are dropped, and so are repeats of a key, in one list or another's; a
+    // command not kept in `saved` (one the resources gained since) takes its
+    // default keys.
     bool Restore(const QJsonObject& saved, const std::function<bool(int)>& exists);
 
 signals:

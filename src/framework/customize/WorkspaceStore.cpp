@@ -34,13 +34,18 @@ std::optional<QJsonObject> Decode(const QVariant& value)
     return document.object();
 }
 
+bool IsUserToolbarKey(const QString& key, const Customization& customization)
+{
+    bool idIsNumber = false;
+    const int id = key.toInt(&idIsNumber);
+    return idIsNumber && customization.IsUserToolbarId(id);
+}
+
 void LoadBar(const QString& key, const QJsonObject& saved, Customization& customization,
              const std::function<bool(int)>& exists)
 {
     CommandBarSet& bars = customization.Bars();
-    bool idIsNumber = false;
-    const int id = key.toInt(&idIsNumber);
-    const bool userBar = idIsNumber && customization.IsUserToolbarId(id) && saved[QStringLiteral("user")].toBool();
+    const bool userBar = IsUserToolbarKey(key, customization) && saved[QStringLiteral("user")].toBool();
     if (userBar && !bars.Contains(key)) {
         CommandBar bar(QString(), {}, true);
         if (bar.Restore(saved, exists))
@@ -74,9 +79,13 @@ void Load(QSettings& settings, Customization& customization, const std::function
 {
     settings.beginGroup(kGroup);
     settings.beginGroup(kBars);
+    // A key of no bar this window has or may have is not even decoded.
     for (const QString& settingsKey : settings.childKeys()) {
+        const QString key = BarKey(settingsKey);
+        if (!customization.Bars().Contains(key) && !IsUserToolbarKey(key, customization))
+            continue;
         if (const auto saved = Decode(settings.value(settingsKey)))
-            LoadBar(BarKey(settingsKey), *saved, customization, exists);
+            LoadBar(key, *saved, customization, exists);
     }
     settings.endGroup();
     if (const auto saved = Decode(settings.value(kKeyboard)))

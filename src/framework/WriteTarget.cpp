@@ -1,10 +1,9 @@
-#include "app/ExportTarget.h"
+#include "framework/WriteTarget.h"
 
 #include "framework/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -16,24 +15,43 @@
 
 namespace {
 
-QString MapNameRefusal()
+// What the user is told, by whose choice the file is: a picture's name was
+// typed by the user, who chooses again; the program's own files are left as
+// they are.
+struct RefusalTexts {
+    QString mapName; // the given name has a map's extension
+    QString mapHere; // %1: the map the name leads to
+    QString directory;
+    QString notRegular;
+};
+
+const RefusalTexts& TextsFor(WriteRule rule)
 {
-    return QStringLiteral("Картинку нельзя записать в файл карты: выберите имя с расширением .png.");
+    static const RefusalTexts picture{
+        QStringLiteral("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
+        QStringLiteral("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
+                       "другое имя."),
+        QStringLiteral("Это папка: картинку можно записать только в обычный файл."),
+        QStringLiteral("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
+                       "обычный файл."),
+    };
+    static const RefusalTexts program{
+        QStringLiteral("Это имя файла карты, а карта никогда не заменяется."),
+        QStringLiteral("На этом месте файл карты %1, а карта никогда не заменяется."),
+        QStringLiteral("На этом месте папка, а не файл: она оставлена как есть."),
+        QStringLiteral("На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."),
+    };
+    return rule == WriteRule::UserChoice ? picture : program;
 }
 
-QString MapHereRefusal(const QString& resolved)
+QString ForeignLinkRefusal(const QString& target)
 {
-    return QStringLiteral("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
-                          "другое имя.")
-        .arg(resolved);
+    return QStringLiteral("Это ссылка на чужой файл %1: он оставлен как есть.").arg(target);
 }
 
-QString DirectoryRefusal() { return QStringLiteral("Это папка: картинку можно записать только в обычный файл."); }
-
-QString NotRegularRefusal()
+QString ForeignOwnerRefusal(const QString& target)
 {
-    return QStringLiteral("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
-                          "обычный файл.");
+    return QStringLiteral("Файл %1 принадлежит другому пользователю: он оставлен как есть.").arg(target);
 }
 
 } // namespace
@@ -144,13 +162,16 @@ bool StartsWithMapMagic(const char bytes[4])
     return bytes[0] == '\x5C' && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0;
 }
 
-// Why an existing file may not be replaced by a picture, or nothing.
-QString ExistingFileRefusal(const Resolved& resolved, const QString& shownPath)
+// Why an existing file may not be replaced, or nothing.
+QString ExistingFileRefusal(const Resolved& resolved, const QString& shownPath, WriteRule rule)
 {
+    const RefusalTexts& texts = TextsFor(rule);
     if (S_ISDIR(resolved.status.st_mode))
-        return DirectoryRefusal();
+        return texts.directory;
     if (!S_ISREG(resolved.status.st_mode))
-        return NotRegularRefusal();
+        return texts.notRegular;
+    if (rule == WriteRule::ProgramFile && resolved.status.st_uid != ::geteuid())
+        return ForeignOwnerRefusal(shownPath);
     // Opened without blocking and checked again on the descriptor, in case
     // the name has changed hands since.
     const int fd = ::open(resolved.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -161,7 +182,7 @@ QString ExistingFileRefusal(const Resolved& resolved, const QString& shownPath)
     char bytes[4] = {1, 1, 1, 1};
     qsizetype got = 0;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        refusal = NotRegularRefusal();
+        refusal = texts.notRegular;
     } else {
         while (got < 4) {
             const ssize_t n = ::read(fd, bytes + got, static_cast<size_t>(4 - got));
@@ -176,22 +197,23 @@ QString ExistingFileRefusal(const Resolved& resolved, const QString& shownPath)
     }
     ::close(fd);
     if (refusal.isEmpty() && got == 4 && StartsWithMapMagic(bytes))
-        refusal = MapHereRefusal(shownPath);
+        refusal = texts.mapHere.arg(shownPath);
     return refusal;
 }
 
 } // namespace
 
-ExportTarget CheckExportTarget(const QString& typedPath)
+WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 {
-    if (typedPath.isEmpty())
+    if (name.isEmpty())
         return {{}, FileErrors::SystemErrorText(ENOENT), {}};
-    if (IsMapFileName(typedPath))
-        return {{}, MapNameRefusal(), {}};
-    const Resolved resolved = Resolve(QFile::encodeName(typedPath));
+    const RefusalTexts& texts = TextsFor(rule);
+    if (IsMapFileName(name))
+        return {{}, texts.mapName, {}};
+    const Resolved resolved = Resolve(QFile::encodeName(name));
     if (resolved.error)
         return {{}, FileErrors::SystemErrorText(resolved.error), {}};
-    ExportTarget target;
+    WriteTarget target;
     target.path = QFile::decodeName(resolved.path);
     if (resolved.exists) {
         target.identity = QStringLiteral("%1:%2")
@@ -199,56 +221,46 @@ ExportTarget CheckExportTarget(const QString& typedPath)
                               .arg(std::uint64_t{resolved.status.st_ino});
     }
     if (IsMapFileName(target.path))
-        target.refusal = MapHereRefusal(target.path);
+        target.refusal = texts.mapHere.arg(target.path);
+    else if (rule == WriteRule::ProgramFile && NameOf(resolved.path) != NameOf(QFile::encodeName(name)))
+        target.refusal = ForeignLinkRefusal(target.path);
     else if (resolved.exists)
-        target.refusal = ExistingFileRefusal(resolved, target.path);
+        target.refusal = ExistingFileRefusal(resolved, target.path, rule);
     return target;
 }
 
 #else
 
 // Elsewhere, Qt's resolution: links followed, then the canonical path.
-ExportTarget CheckExportTarget(const QString& typedPath)
+WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 {
-    if (IsMapFileName(typedPath))
-        return {{}, MapNameRefusal(), {}};
-    QFileInfo info(typedPath);
+    const RefusalTexts& texts = TextsFor(rule);
+    if (IsMapFileName(name))
+        return {{}, texts.mapName, {}};
+    QFileInfo info(name);
     for (int hop = 0; hop < 40 && info.isSymLink(); ++hop)
         info.setFile(info.symLinkTarget());
-    ExportTarget target;
+    WriteTarget target;
     target.path = info.exists() ? info.canonicalFilePath()
                                 : QFileInfo(info.absolutePath()).canonicalFilePath() + '/' + info.fileName();
     target.identity = info.exists() ? target.path.toLower() : QString();
     if (IsMapFileName(target.path)) {
-        target.refusal = MapHereRefusal(target.path);
+        target.refusal = texts.mapHere.arg(target.path);
+    } else if (rule == WriteRule::ProgramFile
+               && QFileInfo(target.path).fileName().compare(QFileInfo(name).fileName(), Qt::CaseInsensitive) != 0) {
+        target.refusal = ForeignLinkRefusal(target.path);
     } else if (info.exists() && info.isDir()) {
-        target.refusal = DirectoryRefusal();
+        target.refusal = texts.directory;
     } else if (info.exists() && !info.isFile()) {
-        target.refusal = NotRegularRefusal();
+        target.refusal = texts.notRegular;
     } else if (info.exists()) {
         QFile file(target.path);
         if (!file.open(QIODevice::ReadOnly))
             target.refusal = FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
         else if (file.read(4) == QByteArray("\x5C\0\0\0", 4))
-            target.refusal = MapHereRefusal(target.path);
+            target.refusal = texts.mapHere.arg(target.path);
     }
     return target;
 }
 
 #endif
-
-QStringList ExportDirPictureNames(const QStringList& mapFiles)
-{
-    QSet<QString> taken; // lower case
-    QStringList names;
-    for (const QString& file : mapFiles) {
-        const QFileInfo info(file);
-        const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-        QString name = base + QStringLiteral(".png");
-        for (int n = 2; taken.contains(name.toLower()); ++n)
-            name = QStringLiteral("%1-%2.png").arg(base).arg(n);
-        taken.insert(name.toLower());
-        names += name;
-    }
-    return names;
-}

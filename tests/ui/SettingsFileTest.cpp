@@ -1,0 +1,140 @@
+// The profile is read only from a regular file of ours, written aside as the
+// settings change, and left as it is when it is not ours.
+
+#include "MapFixtures.h"
+#include "TestFiles.h"
+
+#include "framework/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What lies at `path`, links followed and told: enough to see that nothing
+// was replaced.
+QString State(const QString& path)
+{
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "nothing";
+    if (S_ISLNK(status.st_mode)) {
+        const QString target = QFileInfo(path).symLinkTarget();
+        return "link to " + target + ", " + State(target);
+    }
+    if (S_ISFIFO(status.st_mode))
+        return "FIFO";
+    if (S_ISDIR(status.st_mode))
+        return "folder";
+    if (!S_ISREG(status.st_mode))
+        return "other";
+    return QString("file of %1 bytes, owner %2, %3")
+        .arg(status.st_size)
+        .arg(status.st_uid)
+        .arg(QString::fromLatin1(FileBytes(path).left(16).toHex()));
+}
+
+class Profile : public ::testing::Test {
+protected:
+    Profile() { QDir().mkpath(QFileInfo(path).path()); }
+
+    void Link(const QString& target) const
+    {
+        ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    }
+
+    TestFiles files;
+    QString path = files.Path("Tarvell/Velmora.conf");
+};
+
+TEST_F(Profile, WhatIsNotARegularFileOfOursIsNeitherWaitedOnNorReplaced)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"a folder", [&] { QDir().mkpath(path); }},
+        {"a link to a map",
+         [&] { Link(files.Write("Victim.mp2", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(1)}))); }},
+        {"a link to a dotfile", [&] { Link(files.Write(".profile", "[General]\nx=1\n")); }},
+        {"a dangling link", [&] { Link(files.Path("Gone/Velmora.conf")); }},
+        {"a file too large",
+         [&] { files.Write("Tarvell/Velmora.conf", "[General]\n" + QByteArray(SettingsFile::kSizeLimit, 'x')); }},
+        {"a file of someone else's",
+         [&] {
+             files.Write("Tarvell/Velmora.conf", "[General]\nx=1\n");
+             if (geteuid() == 0) { // only root can give a file away
+                 ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        c.make();
+        if (geteuid() != 0 && QByteArray(c.name) == "a file of someone else's")
+            continue;
+        const QString before = State(path);
+        {
+            SettingsFile profile(path);
+            EXPECT_FALSE(profile.Problem().isEmpty());
+            EXPECT_TRUE(profile.Settings().allKeys().isEmpty()) << "the settings start empty";
+            profile.Settings().setValue("Settings/PreviewPages", 2);
+            EXPECT_EQ(profile.Save(), profile.Problem());
+            EXPECT_EQ(profile.Settings().value("Settings/PreviewPages").toInt(), 2) << "kept for the session";
+        }
+        EXPECT_EQ(State(path), before);
+    }
+}
+
+TEST_F(Profile, ChangesAreWrittenAsideAMomentLaterThroughALinkOfOurs)
+{
+    const QString kept = files.Path("dotfiles/Velmora.conf");
+    QDir().mkpath(QFileInfo(kept).path());
+    files.Write("dotfiles/Velmora.conf", "[Settings]\nPreviewPages=1\n");
+    Link(kept);
+    SettingsFile profile(path);
+    EXPECT_EQ(profile.Problem(), QString());
+    EXPECT_EQ(profile.Settings().value("Settings/PreviewPages").toInt(), 1);
+    for (int pages = 2; pages <= 4; ++pages)
+        profile.Settings().setValue("Settings/PreviewPages", pages);
+    QTest::qWait(int(SettingsFile::kWriteDelay.count()) * 3);
+    EXPECT_EQ(QSettings(kept, QSettings::IniFormat).value("Settings/PreviewPages").toInt(), 4);
+    EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays a link";
+    EXPECT_EQ(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Velmora.conf"})
+        << "nothing left beside it";
+}
+
+TEST_F(Profile, TwoInstancesKeepEachOthersValues)
+{
+    SettingsFile first(path);
+    SettingsFile second(path);
+    first.Settings().setValue("A/one", 1);
+    EXPECT_EQ(first.Save(), QString());
+    second.Settings().setValue("B/two", 2);
+    EXPECT_EQ(second.Save(), QString());
+    EXPECT_EQ(second.Settings().value("A/one").toInt(), 1);
+    first.Settings().setValue("B/two", 3); // the later value wins
+    EXPECT_EQ(first.Save(), QString());
+
+    const QSettings written(path, QSettings::IniFormat);
+    EXPECT_EQ(written.value("A/one").toInt(), 1);
+    EXPECT_EQ(written.value("B/two").toInt(), 3);
+}
+
+} // namespace
