@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using Pixel = std::uint32_t; // one QImage::Format_RGB32 pixel
@@ -28,11 +32,23 @@ void CopyRows(Pixel* dst, std::ptrdiff_t dstStride, TileSource src)
         std::memcpy(dst, src.firstRow, Tile * sizeof(Pixel));
 }
 
+// A mirrored row, four pixels at a time where the processor has the
+// registers for it: each group of four is loaded from the far end of the row
+// and turned around in one shuffle.
 template <int Tile>
 void CopyRowsReversed(Pixel* dst, std::ptrdiff_t dstStride, TileSource src)
 {
     for (int y = 0; y < Tile; ++y, dst += dstStride, src.firstRow += src.rowStep) {
         const Pixel* row = src.firstRow;
+#if defined(__SSE2__)
+        if constexpr (Tile % 4 == 0) {
+            for (int x = 0; x < Tile; x += 4) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + Tile - 4 - x));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
+            }
+            continue;
+        }
+#endif
         for (int x = 0; x < Tile; ++x)
             dst[x] = row[Tile - 1 - x];
     }
