@@ -1,6 +1,7 @@
 #include "app/ExportTarget.h"
 
 #include "framework/FileErrors.h"
+#include "framework/FilePaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -188,11 +189,11 @@ ExportTarget CheckExportTarget(const QString& typedPath)
         return {{}, FileErrors::SystemErrorText(ENOENT), {}};
     if (IsMapFileName(typedPath))
         return {{}, MapNameRefusal(), {}};
-    const Resolved resolved = Resolve(QFile::encodeName(typedPath));
+    const Resolved resolved = Resolve(PathToNative(typedPath));
     if (resolved.error)
         return {{}, FileErrors::SystemErrorText(resolved.error), {}};
     ExportTarget target;
-    target.path = QFile::decodeName(resolved.path);
+    target.path = PathFromNative(resolved.path);
     if (resolved.exists) {
         target.identity = QStringLiteral("%1:%2")
                               .arg(std::uint64_t{resolved.status.st_dev})

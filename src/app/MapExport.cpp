@@ -2,10 +2,10 @@
 
 #include "app/PngBandWriter.h"
 #include "framework/FileErrors.h"
+#include "framework/NativeSaveFile.h"
 #include "map/H2Map.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -19,21 +19,11 @@ constexpr std::int64_t kMaxPictureBytes = std::int64_t{1} << 30;
 // place once whole; `write` returns what went wrong, or an empty string.
 QString WriteAside(const QString& path, const std::function<QString(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
-    QString failure = write(file);
-    // A short write (a disk filling up) keeps its reason to itself; the next
-    // write tells it.
-    if (failure.isEmpty() && !file.flush())
-        failure = FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    return {};
+    NativeSaveFile file(path);
+    QString failure = file.Open();
+    if (failure.isEmpty())
+        failure = write(file.Device());
+    return failure.isEmpty() ? file.Commit() : failure;
 }
 
 } // namespace
