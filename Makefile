@@ -71,23 +71,27 @@ package:
 	cd build-package && cpack
 	lintian --fail-on error build-package/velmora_*.deb
 
+# The fuzzers alone (the target `fuzzers`): the window, the tests and the
+# benchmarks are not built.
 fuzz-build: deps
 	$(CMAKE_CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON \
 	    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
-	cmake --build build-fuzz -j$(JOBS)
+	cmake --build build-fuzz -j$(JOBS) --target fuzzers
 
-# Each reader of outside input gets FUZZ_SECONDS.
+# Each reader of outside input gets FUZZ_SECONDS under ASan and UBSan; a
+# crash, a leak, undefined behaviour, a timeout or running out of memory fails
+# the target, the input that did it kept in build-fuzz/.
+FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build-fuzz/
+
 fuzz: fuzz-build
-	build-fuzz/bin/fuzz_map_reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	    build-fuzz/fuzz-corpus build-fuzz/fuzz-seeds
+	build-fuzz/bin/fuzz_map_reader $(FUZZ_RUN) build-fuzz/fuzz-corpus build-fuzz/fuzz-seeds
 	$(MAKE) fuzz-graphics-run
 
 fuzz-graphics: fuzz-build
 	$(MAKE) fuzz-graphics-run
 
 fuzz-graphics-run:
-	build-fuzz/bin/fuzz_game_graphics -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	    build-fuzz/fuzz-graphics-corpus build-fuzz/fuzz-graphics-seeds
+	build-fuzz/bin/fuzz_game_graphics $(FUZZ_RUN) build-fuzz/fuzz-graphics-corpus build-fuzz/fuzz-graphics-seeds
 
 # Every C++ source of ours in the one style of .clang-format.
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)

@@ -181,3 +181,60 @@ TEST_F(CommandLine, AFullDiskIsToldPlainly)
 }
 
 } // namespace
+
+// Texts from a map and names of files cannot steer the terminal: in plain text
+// every control character is shown as an escape and each field keeps its own
+// line; JSON keeps the texts exact.
+TEST_F(CommandLine, ControlCharactersInTextsAndNamesAreShownAsEscapes)
+{
+    constexpr int kNameOffset = 58;
+    constexpr int kDescriptionOffset = 118;
+    const struct {
+        const char* what;
+        QByteArray name;
+        QByteArray description;
+        QString fileName;
+        QString shownName;
+        QString shownDescription;
+        QString shownFileName;
+    } cases[] = {
+        {"ESC and BEL retitle the terminal and clear it", "\x1B]0;x\x07", "\x1B[2J\x1B[H", "Plain.mp2",
+         "\\x1B]0;x\\x07", "\\x1B[2J\\x1B[H", "Plain.mp2"},
+        {"CR and LF fake lines", "Isle\rFake", "Sea\nTotal: 1", "Lines.mp2", "Isle\\rFake", "Sea\\nTotal: 1",
+         "Lines.mp2"},
+        {"DEL and tab",
+         "A\x7F"
+         "B",
+         "C\tD", "Del.mp2", "A\\x7FB", "C\\tD", "Del.mp2"},
+        {"a file named with ESC and a newline", "Isle", "Sea", "Evil\x1B[31m\nName.mp2", "Isle", "Sea",
+         "Evil\\x1B[31m\\nName.mp2"},
+        {"a file named with C1's CSI", "Isle", "Sea", QString::fromUtf16(u"Csi\u009B31m.mp2"), "Isle", "Sea",
+         "Csi\\u009B31m.mp2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(0)});
+        bytes.replace(kNameOffset, c.name.size() + 1, c.name + '\0');
+        bytes.replace(kDescriptionOffset, c.description.size() + 1, c.description + '\0');
+        const QString path = files.Write(c.fileName, bytes);
+
+        const ProcessResult text = RunVelmora({"--stats", path});
+        EXPECT_EQ(text.status, 0) << text.errors.toStdString();
+        const QStringList lines = text.out.split('\n');
+        ASSERT_EQ(lines.size(), 16) << text.out.toStdString();
+        EXPECT_EQ(lines[0], files.Path(c.shownFileName));
+        EXPECT_EQ(lines[1].section(' ', 1).trimmed(), c.shownName);
+        EXPECT_EQ(lines[2].section(' ', 1).trimmed(), c.shownDescription);
+        EXPECT_FALSE(text.out.contains('\x1B') || text.out.contains('\r') || text.out.contains(QChar(0x9B)));
+
+        const QJsonObject json =
+            QJsonDocument::fromJson(RunVelmora({"--stats", "--json", path}).out.toUtf8())["maps"][0].toObject();
+        EXPECT_EQ(json["file"].toString(), path);
+        EXPECT_EQ(json["name"].toString(), QString::fromLatin1(c.name));
+        EXPECT_EQ(json["description"].toString(), QString::fromLatin1(c.description));
+
+        const ProcessResult missing = RunVelmora({"--stats", path + ".gone"});
+        EXPECT_EQ(missing.errors, "velmora: " + files.Path(c.shownFileName) + ".gone: Нет такого файла или папки.\n");
+    }
+    EXPECT_EQ(RunVelmora({"--\x1B[2Jx"}).errors.section('\n', 0, 0), "velmora: Неизвестный параметр «--\\x1B[2Jx».");
+}

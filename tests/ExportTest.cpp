@@ -318,3 +318,41 @@ TEST(ExportProgress, FollowsTheBandsAndAStopLeavesNothingBehind)
 }
 
 } // namespace
+
+// Output names keep their bytes, as input names do: a name that is not UTF-8
+// is written as given, never with U+FFFD in place of its bytes.
+TEST_F(Export, OutputNamesThatAreNotUtf8KeepTheirBytes)
+{
+    const QByteArray folder = QFile::encodeName(files.Path(""));
+    ASSERT_EQ(::mkdir(folder + "/out\xFF", 0700), 0);
+    const QByteArray mapBytes = QFile::encodeName(map);
+    const QByteArray cp1251Map = folder + "/\xCA\xE0\xF0\xF2\xE0.mp2"; // "Карта"
+    ASSERT_EQ(::link(mapBytes, cp1251Map), 0);
+    const struct {
+        const char* what;
+        QList<QByteArray> arguments;
+        QByteArray written;
+    } cases[] = {
+        {"--export", {"--export", folder + "/\xFF.png", mapBytes}, folder + "/\xFF.png"},
+        {"--export-dir", {"--export-dir", folder + "/out\xFF", mapBytes}, folder + "/out\xFF/Islands.png"},
+        {"--export-dir, a map named in code page 1251",
+         {"--export-dir", folder + "/out\xFF", cp1251Map},
+         folder + "/out\xFF/\xCA\xE0\xF0\xF2\xE0.png"},
+        {"--thumbnail", {"--thumbnail", "16", mapBytes, folder + "/\xE0.png"}, folder + "/\xE0.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProcessResult run = RunVelmoraWithBytes(c.arguments);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        struct stat written {};
+        EXPECT_EQ(::stat(c.written.constData(), &written), 0);
+        EXPECT_TRUE(S_ISREG(written.st_mode));
+    }
+    EXPECT_FALSE(QFileInfo::exists(files.Path(QString(QChar(0xFFFD)) + ".png")));
+
+    // Qt cannot remove these names itself.
+    for (const auto& c : cases)
+        ::unlink(c.written.constData());
+    ::unlink(cp1251Map.constData());
+    ::rmdir(folder + "/out\xFF");
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrivatePlaces.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
+
+#include <unistd.h>
 
 // What a run of the program printed and returned.
 struct ProcessResult {
@@ -17,19 +22,17 @@ struct ProcessResult {
 };
 
 // Where a run of the program keeps its settings, its desktop registration and
-// its socket: folders of the test's own, never the user's, and no display.
+// its socket, and where it looks for the game: folders of the test's own
+// (see PrivatePlaces), never the user's, and no display.
 class Sandbox {
 public:
-    QString DataHome() const { return dir_.filePath("data"); }
-    QString ConfigHome() const { return dir_.filePath("config"); }
-    QString RuntimeDir() const { return dir_.path(); }
+    QString DataHome() const { return places_.DataHome(); }
+    QString ConfigHome() const { return places_.ConfigHome(); }
 
     QProcessEnvironment Environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", DataHome());
-        environment.insert("XDG_CONFIG_HOME", ConfigHome());
-        environment.insert("XDG_RUNTIME_DIR", RuntimeDir());
+        places_.ApplyTo(environment);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
         return environment;
@@ -37,6 +40,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    PrivatePlaces places_{dir_.path()};
 };
 
 // Runs `program` (the velmora under test unless told otherwise), in
@@ -87,6 +91,24 @@ private:
 inline ProcessResult RunVelmora(const QStringList& arguments, const std::function<void()>& inChild = {})
 {
     return RunProgram(VELMORA_EXECUTABLE, arguments, inChild);
+}
+
+// Runs the program with arguments as bytes, as a shell passes a name that is
+// not UTF-8 (QProcess would hand it over as UTF-8, U+FFFD for each such byte).
+inline ProcessResult RunVelmoraWithBytes(const QList<QByteArray>& arguments)
+{
+    QList<QByteArray> words{QByteArray(VELMORA_EXECUTABLE)};
+    words += arguments;
+    std::vector<char*> argv;
+    for (QByteArray& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // The child takes the place QProcess made for it, its output connected,
+    // and becomes the program with these very bytes.
+    return RunProgram(VELMORA_EXECUTABLE, {}, [&argv] {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    });
 }
 
 inline ProcessResult RunVelmora(const QStringList& arguments, const Sandbox& sandbox)

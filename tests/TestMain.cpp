@@ -1,3 +1,5 @@
+#include "PrivatePlaces.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -10,12 +12,8 @@ int main(int argc, char** argv)
     // The atlas imported from the game, the desktop registration, the
     // settings and the program's socket go to places of this run's own,
     // never to the user's, for this process and the programs it starts.
-    const QTemporaryDir data;
-    const QTemporaryDir config;
-    const QTemporaryDir runtime;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QTemporaryDir root;
+    PrivatePlaces(root.path()).ApplyToThisProcess();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/TerminalText.h"
+#include "framework/FilePaths.h"
 #include "map/AtlasGeometry.h"
 
 #include <optional>
@@ -120,7 +122,7 @@ std::optional<int> ParseThumbnailSize(const QString& text)
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& programName)
 {
     CommandLine result;
-    result.helpText = HelpText(programName.isEmpty() ? QStringLiteral("velmora") : programName);
+    result.helpText = HelpText(programName.isEmpty() ? QStringLiteral("velmora") : TerminalText(programName));
 
     QList<Switch> given;
     bool switchesEnded = false;
@@ -144,7 +146,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
             if (argument.startsWith('/'))
                 result.files += argument; // a path, not a switch
             else
-                result.error = QStringLiteral("Неизвестный параметр «%1».").arg(written);
+                result.error = QStringLiteral("Неизвестный параметр «%1».").arg(TerminalText(DisplayPath(written)));
             continue;
         }
         QString value;

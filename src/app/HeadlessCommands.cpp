@@ -4,6 +4,7 @@
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/StatsReport.h"
+#include "app/TerminalText.h"
 #include "app/ThumbnailCommand.h"
 #include "framework/FilePaths.h"
 #include "framework/WriteTarget.h"
@@ -14,53 +15,64 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <QTextStream>
 
+#include <cstdint>
 #include <cstdio>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+// Where a sanitizer writes its reports; present only in a sanitized build.
+extern "C" void __sanitizer_set_report_fd(void* fd) __attribute__((weak));
 
 namespace {
 
-// libpng tells its failures on standard error itself, in English ("libpng
-// error: Read Error"). On the command line every failure is told once, in
-// our words, so standard error is shut to it while a picture is decoded or
-// encoded.
-class MutedStandardError {
+// Qt's PNG decoder leaves its errors to libpng, which prints them on standard
+// error itself, in English ("libpng error: Read Error"); Qt's own warnings go
+// to the message handler (see main.cpp). On the command line every failure is
+// told once, in our words, so standard error is shut while a picture is
+// decoded. A sanitizer's report in that time still reaches the real standard
+// error.
+class LibpngTextsMuted {
 public:
-    MutedStandardError()
+    LibpngTextsMuted()
     {
-#ifdef Q_OS_UNIX
         std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
+        saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null >= 0) {
-            ::dup2(null, STDERR_FILENO);
-            ::close(null);
+        if (saved_ < 0 || null < 0) {
+            if (null >= 0)
+                ::close(null);
+            return;
         }
-#endif
+        ReportSanitizersTo(saved_);
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
     }
-    ~MutedStandardError()
+    ~LibpngTextsMuted()
     {
-#ifdef Q_OS_UNIX
+        if (saved_ < 0)
+            return;
         std::fflush(stderr);
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-#endif
+        ::dup2(saved_, STDERR_FILENO);
+        ReportSanitizersTo(STDERR_FILENO);
+        ::close(saved_);
     }
-    MutedStandardError(const MutedStandardError&) = delete;
-    MutedStandardError& operator=(const MutedStandardError&) = delete;
+    LibpngTextsMuted(const LibpngTextsMuted&) = delete;
+    LibpngTextsMuted& operator=(const LibpngTextsMuted&) = delete;
 
 private:
+    static void ReportSanitizersTo(int fd)
+    {
+        if (__sanitizer_set_report_fd)
+            __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(fd)));
+    }
+
     int saved_ = -1;
 };
 
@@ -104,7 +116,7 @@ bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, Q
     QImage picture;
     QString failure;
     {
-        const MutedStandardError muted;
+        const LibpngTextsMuted muted;
         if (commandLine.atlasPath.isEmpty()) {
             QImage terrainImage;
             atlases = TileAtlasLevels(BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage));
@@ -113,11 +125,18 @@ bool LoadExportAtlas(const CommandLine& commandLine, TileAtlasLevels& atlases, Q
         failure = LoadTerrainPicture(commandLine.atlasPath, picture);
     }
     if (!failure.isEmpty()) {
-        errors << "velmora: " << DisplayPath(commandLine.atlasPath) << ": " << failure << Qt::endl;
+        errors << FileFailureLine(commandLine.atlasPath, failure) << Qt::endl;
         return false;
     }
     atlases = TileAtlasLevels(MakeTileAtlas(picture));
     return true;
+}
+
+// Whether `path` is a folder, its name kept byte for byte (see FilePaths.h).
+bool IsFolder(const QString& path)
+{
+    struct stat status {};
+    return ::stat(PathToNative(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 QStringList ExportPathsFor(const CommandLine& commandLine)
@@ -140,9 +159,8 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     TileAtlasLevels atlases;
     if (!LoadExportAtlas(commandLine, atlases, errors))
         return kExitFailed;
-    if (commandLine.action == CommandLine::Action::ExportDir && !QFileInfo(commandLine.exportDir).isDir()) {
-        errors << "velmora: " << DisplayPath(commandLine.exportDir) << ": " << QStringLiteral("такой папки нет.")
-               << Qt::endl;
+    if (commandLine.action == CommandLine::Action::ExportDir && !IsFolder(commandLine.exportDir)) {
+        errors << FileFailureLine(commandLine.exportDir, QStringLiteral("такой папки нет.")) << Qt::endl;
         return kExitUsage;
     }
     const QStringList targets = ExportPathsFor(commandLine);
@@ -163,12 +181,10 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
             map = session.OpenMap(commandLine.files[i], [tileSize](std::int32_t width, std::int32_t height) {
                 return ExportRefusal(width, height, tileSize);
             });
-        if (map) {
-            const MutedStandardError muted;
+        if (map)
             failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize);
-        }
         if (!failure.isEmpty())
-            errors << "velmora: " << DisplayPath(target) << ": " << failure << Qt::endl;
+            errors << FileFailureLine(target, failure) << Qt::endl;
         else if (map)
             written.insert(CheckWriteTarget(target, WriteRule::UserChoice).identity);
         allExported = allExported && map && failure.isEmpty();
@@ -180,10 +196,10 @@ int ImportGraphics(const CommandLine& commandLine, QTextStream& out, QTextStream
 {
     const GraphicsImportOutcome outcome = ImportGameGraphics(commandLine.importPath, ImportedTerrainPath());
     if (!outcome.imported) {
-        errors << "velmora: " << DisplayPath(commandLine.importPath) << ": " << outcome.text << Qt::endl;
+        errors << FileFailureLine(commandLine.importPath, outcome.text) << Qt::endl;
         return kExitFailed;
     }
-    out << outcome.text << '\n';
+    out << TerminalText(outcome.text) << '\n';
     return kExitOk;
 }
 

@@ -1,7 +1,7 @@
 #include "app/HeadlessSession.h"
 
+#include "app/TerminalText.h"
 #include "framework/Exceptions.h"
-#include "framework/FilePaths.h"
 #include "map/VelmoraDoc.h"
 
 #include <QTextStream>
@@ -39,7 +39,7 @@ const CH2Map* HeadlessSession::OpenMap(const QString& path, const SizeCheck& siz
 
 void HeadlessSession::ReportFailure(const QString& path, const QString& message)
 {
-    errors_ << "velmora: " << DisplayPath(path) << ": " << message << Qt::endl;
+    errors_ << FileFailureLine(path, message) << Qt::endl;
 }
 
 void HeadlessSession::OnInitialUpdate()

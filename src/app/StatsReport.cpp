@@ -1,5 +1,6 @@
 #include "app/StatsReport.h"
 
+#include "app/TerminalText.h"
 #include "framework/FilePaths.h"
 #include "map/H2Map.h"
 #include "map/MapTexts.h"
@@ -39,9 +40,9 @@ std::int64_t MapStatistics::Unclassified() const
 
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
 {
-    out << statistics.file << '\n';
-    WriteLine(out, NameLabel(), statistics.name);
-    WriteLine(out, DescriptionLabel(), statistics.description);
+    out << TerminalText(statistics.file) << '\n';
+    WriteLine(out, NameLabel(), TerminalText(statistics.name));
+    WriteLine(out, DescriptionLabel(), TerminalText(statistics.description));
     WriteLine(out, SizeLabel(), QStringLiteral("%1 x %2").arg(statistics.width).arg(statistics.height));
     for (int k = 0; k < kTerrainKindCount; ++k) {
         const auto kind = static_cast<TerrainKind>(k);

@@ -28,7 +28,8 @@ struct MapStatistics {
 };
 
 // The map's texts, then the census in the words of the terrain dialog, one
-// count per line.
+// count per line. The file's name and the map's texts are made safe for a
+// terminal (see TerminalText.h), so each stays on its own line.
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics);
 
 // The same as JSON, the kinds keyed by their names.

@@ -2,7 +2,7 @@
 
 #include "app/HeadlessCommands.h"
 #include "app/MapExport.h"
-#include "framework/FilePaths.h"
+#include "app/TerminalText.h"
 #include "map/MapGridFile.h"
 #include "render/MapThumbnail.h"
 #include "render/TerrainAtlasSource.h"
@@ -40,12 +40,12 @@ int WriteMapThumbnail(const QString& input, int size, const QString& output, QTe
     QString failure;
     const QImage thumbnail = Thumbnail(input, size, failure);
     if (thumbnail.isNull()) {
-        errors << "velmora: " << DisplayPath(input) << ": " << failure << Qt::endl;
+        errors << FileFailureLine(input, failure) << Qt::endl;
         return kExitFailed;
     }
     failure = WritePngPicture(thumbnail, output);
     if (failure.isEmpty())
         return kExitOk;
-    errors << "velmora: " << DisplayPath(output) << ": " << failure << Qt::endl;
+    errors << FileFailureLine(output, failure) << Qt::endl;
     return kExitFailed;
 }

@@ -1,8 +1,7 @@
 #include "framework/SafeWrite.h"
 
 #include "framework/FileErrors.h"
-
-#include <QSaveFile>
+#include "framework/NativeSaveFile.h"
 
 namespace {
 
@@ -16,14 +15,14 @@ QString ChangedMeanwhile()
 QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContentsWriter& write)
 {
     Q_ASSERT(target.refusal.isEmpty());
-    QSaveFile file(target.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileErrors::DeviceErrorText(file, QFileDevice::OpenError);
-    QString failure = write(file);
+    NativeSaveFile file(target.path);
+    QString failure = file.Open();
+    if (failure.isEmpty())
+        failure = write(file.Device());
     // A short write (a disk filling up) keeps its reason to itself; the next
     // write tells it.
-    if (failure.isEmpty() && !file.flush())
-        failure = FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
+    if (failure.isEmpty() && !file.Device().flush())
+        failure = FileErrors::DeviceErrorText(file.Device(), QFileDevice::WriteError);
     if (failure.isEmpty()) {
         const WriteTarget now = CheckWriteTarget(target.path, rule);
         if (!now.refusal.isEmpty())
@@ -31,13 +30,7 @@ QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContents
         else if (now.path != target.path || now.identity != target.identity)
             failure = ChangedMeanwhile();
     }
-    if (!failure.isEmpty()) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return FileErrors::DeviceErrorText(file, QFileDevice::WriteError);
-    return {};
+    return failure.isEmpty() ? file.Commit() : failure; // the file aside goes with a failure
 }
 
 QString WriteFileSafely(const QString& path, WriteRule rule, const FileContentsWriter& write)

@@ -1,6 +1,7 @@
 #include "framework/WriteTarget.h"
 
 #include "framework/FileErrors.h"
+#include "framework/FilePaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -210,11 +211,11 @@ WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
     const RefusalTexts& texts = TextsFor(rule);
     if (IsMapFileName(name))
         return {{}, texts.mapName, {}};
-    const Resolved resolved = Resolve(QFile::encodeName(name));
+    const Resolved resolved = Resolve(PathToNative(name));
     if (resolved.error)
         return {{}, FileErrors::SystemErrorText(resolved.error), {}};
     WriteTarget target;
-    target.path = QFile::decodeName(resolved.path);
+    target.path = PathFromNative(resolved.path);
     if (resolved.exists) {
         target.identity = QStringLiteral("%1:%2")
                               .arg(std::uint64_t{resolved.status.st_dev})
@@ -222,7 +223,7 @@ WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
     }
     if (IsMapFileName(target.path))
         target.refusal = texts.mapHere.arg(target.path);
-    else if (rule == WriteRule::ProgramFile && NameOf(resolved.path) != NameOf(QFile::encodeName(name)))
+    else if (rule == WriteRule::ProgramFile && NameOf(resolved.path) != NameOf(PathToNative(name)))
         target.refusal = ForeignLinkRefusal(target.path);
     else if (resolved.exists)
         target.refusal = ExistingFileRefusal(resolved, target.path, rule);

@@ -1,6 +1,7 @@
 // The real program in a real X server, driven from outside as a user would.
 
 #include "MapFixtures.h"
+#include "PrivatePlaces.h"
 #include "XServer.h"
 
 #include "app/MapExport.h"
@@ -39,19 +40,18 @@ QPoint FindPicture(const QImage& screen, const QImage& picture)
     return {-1, -1};
 }
 
-// Starts the program as a user would. Its settings and data go to the test's
-// own folder `home`, and the first start's search for the game counts as
-// done, so that the program looks nowhere on this machine.
+// Starts the program as a user would. Its home, settings and data are the
+// test's own, under `home`, and the first start's search for the game counts
+// as done, so that the program looks nowhere on this machine.
 void StartVelmora(QProcess& velmora, const QTemporaryDir& home, const QStringList& arguments)
 {
+    const PrivatePlaces places(home.path());
     {
-        QSettings settings(home.filePath("config/Tarvell/Velmora.conf"), QSettings::IniFormat);
+        QSettings settings(places.ConfigHome() + "/Tarvell/Velmora.conf", QSettings::IniFormat);
         RememberGameSearchDone(settings);
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_RUNTIME_DIR", home.path());
+    places.ApplyTo(environment);
     environment.remove("QT_QPA_PLATFORM");
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -271,6 +271,10 @@ TEST(EndToEnd, DdeWaitsHiddenForAMapAndARestartReopensTheLastOne)
 
 int main(int argc, char** argv)
 {
+    // The X server, the window manager and this process keep to places of
+    // this run's own too.
+    const QTemporaryDir root;
+    PrivatePlaces(root.path()).ApplyToThisProcess();
     XServer server;
     if (!server.Running()) {
         std::fprintf(stderr, "Xvfb did not start\n");

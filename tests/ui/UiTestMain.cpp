@@ -1,3 +1,5 @@
+#include "PrivatePlaces.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -9,12 +11,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings and the imported atlas go to places of this run's own, never
-    // to the user's, and runs side by side do not share them.
-    const QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    const QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // Settings, the imported atlas and the search for the game use places of
+    // this run's own, never the user's, and runs side by side do not share
+    // them.
+    const QTemporaryDir root;
+    PrivatePlaces(root.path()).ApplyToThisProcess();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

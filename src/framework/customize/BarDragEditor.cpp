@@ -230,7 +230,7 @@ bool BarDragEditor::OnDrop(QObject* watched, QEvent* event)
     drop->accept();
     // The bars change once the drag is over: the widgets that carry it are
     // built again from them.
-    QTimer::singleShot(0, this, [this, command, fromKey, fromIndex, target = *target] {
+    QTimer::singleShot(0, this, [this, command = command, fromKey = fromKey, fromIndex = fromIndex, target = *target] {
         const bool fromBar = bars_.Contains(fromKey) && fromIndex >= 0
                              && fromIndex < static_cast<int>(bars_.Bar(fromKey).Items().size())
                              && bars_.Bar(fromKey).Items()[fromIndex].id == command;

@@ -20,7 +20,7 @@ MenuPage::MenuPage(CustomizationManager& manager, QWidget* parent) : QWidget(par
     auto* reset = new QPushButton(CustomizeStrings::Reset(), this);
     auto* hint = new QLabel(CustomizeStrings::MenuHint(), this);
     hint->setWordWrap(true);
-    connect(show, &QPushButton::clicked, this, [this, menus, show, &manager] {
+    connect(show, &QPushButton::clicked, this, [menus, show, &manager] {
         manager.ShowMenuForEditing(menus->currentData().toString(), show->mapToGlobal(QPoint(show->width() + 8, 0)));
     });
     connect(reset, &QPushButton::clicked, this, [this, menus, &manager] {

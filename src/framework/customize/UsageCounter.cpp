@@ -1,5 +1,6 @@
 #include "framework/customize/UsageCounter.h"
 
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -43,7 +44,7 @@ bool UsageCounter::Restore(const QJsonObject& saved, const std::function<bool(in
         bool isNumber = false;
         const int command = it.key().toInt(&isNumber);
         const double count = it.value().toDouble(-1);
-        if (!isNumber || count < 0 || count > std::numeric_limits<qint32>::max() || count != static_cast<qint64>(count))
+        if (!isNumber || count < 0 || count > std::numeric_limits<qint32>::max() || count != std::trunc(count))
             return false;
         if (exists(command))
             counts[command] = static_cast<qint64>(count);
