@@ -144,10 +144,10 @@ BENCHMARK(PainterPerTileScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RenderWholeMap144)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyWholeMap144)->Unit(benchmark::kMillisecond);
 
-const RegisterPair kDrawVsMemcpy("DrawTilesScreen", "MemcpyScreen", "at most 1.5");
-const RegisterPair kDrawHalf("DrawTilesScreenReduced/1", "MemcpyScreen", "");
-const RegisterPair kDrawQuarter("DrawTilesScreenReduced/2", "MemcpyScreen", "");
-const RegisterPair kDrawEighth("DrawTilesScreenReduced/3", "MemcpyScreen", "");
+const RegisterPair kDrawVsMemcpy("DrawTilesScreen", "MemcpyScreen", "at most 1.3");
+const RegisterPair kDrawHalf("DrawTilesScreenReduced/1", "MemcpyScreen", "at most 1.6");
+const RegisterPair kDrawQuarter("DrawTilesScreenReduced/2", "MemcpyScreen", "at most 1.6");
+const RegisterPair kDrawEighth("DrawTilesScreenReduced/3", "MemcpyScreen", "at most 1.6");
 const RegisterPair kDrawVsPainter("DrawTilesScreen", "PainterPerTileScreen", "at most 0.5");
 const RegisterPair kExport("RenderWholeMap144", "MemcpyWholeMap144", "");
 

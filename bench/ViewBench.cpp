@@ -1,6 +1,7 @@
 // Repainting the whole view, 1920 x 1080 pixels over the middle of a 144 x 144
-// map, against memcpy of the viewport's bytes; and the same at 1:2, 1:4 and
-// 1:8 over a 512 x 512 map, so that the map fills the view at every level.
+// map, against memcpy of the viewport's bytes; the same at 1:2, 1:4 and 1:8
+// over a 512 x 512 map, so that the map fills the view at every level; and
+// the 144 x 144 map fitted to the view (7.5 pixels a tile, reduced from 1:4).
 
 #include "RatioReporter.h"
 #include "ViewScene.h"
@@ -38,6 +39,20 @@ void RepaintViewScreenReduced(benchmark::State& state)
     }
 }
 
+void RepaintViewScreenFitted(benchmark::State& state)
+{
+    ViewScene scene;
+    scene.view.ZoomToFit();
+    if (scene.view.viewport()->size() != kViewport || !scene.view.IsFitted()) {
+        state.SkipWithError("the view was not fitted at the screen's size");
+        return;
+    }
+    for (auto _ : state) {
+        scene.view.viewport()->render(&scene.screen);
+        benchmark::ClobberMemory();
+    }
+}
+
 void MemcpyViewScreen(benchmark::State& state)
 {
     const std::size_t bytes = std::size_t(kViewport.width()) * kViewport.height() * 4;
@@ -51,11 +66,13 @@ void MemcpyViewScreen(benchmark::State& state)
 
 BENCHMARK(RepaintViewScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RepaintViewScreenReduced)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK(RepaintViewScreenFitted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemcpyViewScreen)->Unit(benchmark::kMicrosecond);
 
-const RegisterPair kRepaint("RepaintViewScreen", "MemcpyViewScreen", "at most 3");
-const RegisterPair kRepaintHalf("RepaintViewScreenReduced/1", "MemcpyViewScreen", "at most 3");
-const RegisterPair kRepaintQuarter("RepaintViewScreenReduced/2", "MemcpyViewScreen", "at most 3");
-const RegisterPair kRepaintEighth("RepaintViewScreenReduced/3", "MemcpyViewScreen", "at most 3");
+const RegisterPair kRepaint("RepaintViewScreen", "MemcpyViewScreen", "at most 2.5");
+const RegisterPair kRepaintHalf("RepaintViewScreenReduced/1", "MemcpyViewScreen", "at most 2.5");
+const RegisterPair kRepaintQuarter("RepaintViewScreenReduced/2", "MemcpyViewScreen", "at most 2.5");
+const RegisterPair kRepaintEighth("RepaintViewScreenReduced/3", "MemcpyViewScreen", "at most 2.5");
+const RegisterPair kRepaintFitted("RepaintViewScreenFitted", "MemcpyViewScreen", "at most 4");
 
 } // namespace

@@ -16,49 +16,75 @@ namespace {
 using Pixel = std::uint32_t; // one QImage::Format_RGB32 pixel
 constexpr Pixel kBlack = 0xFF000000u;
 
-// Where a tile's picture comes from: its atlas cell's first row to copy and the
-// step from one copied row to the next, negative for a tile shown upside down.
+// Where a tile's picture comes from: its atlas cell's first row to copy, the
+// step from one copied row to the next (negative for a tile shown upside
+// down), and whether each row is copied back to front.
 struct TileSource {
     const Pixel* firstRow;
     std::ptrdiff_t rowStep;
+    bool reversed;
 };
+
+// The rows of a cell with a ground index outside the atlas: black.
+constexpr Pixel kBlackRow[kTileSize] = {kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack,
+                                        kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack,
+                                        kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack,
+                                        kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kBlack};
+
+template <int Tile>
+TileSource SourceOf(const MapTile& tile, const Pixel* atlasBits, std::ptrdiff_t atlasStride)
+{
+    const int g = tile.groundIndex;
+    if (g < 0 || g >= kAtlasCells)
+        return {kBlackRow, 0, false};
+    const Pixel* cell = atlasBits + (g / kAtlasColumns) * Tile * atlasStride + (g % kAtlasColumns) * Tile;
+    const bool reversed = tile.mirrorFlags & kMirrorLeftToRight;
+    if (tile.mirrorFlags & kMirrorTopToBottom)
+        return {cell + (Tile - 1) * atlasStride, -atlasStride, reversed};
+    return {cell, atlasStride, reversed};
+}
+
+// One row of a tile, back to front: four pixels at a time where the processor
+// has the registers for it, each group loaded from the far end of the row and
+// turned around in one shuffle.
+template <int Tile>
+void CopyRowReversed(Pixel* dst, const Pixel* row)
+{
+#if defined(__SSE2__)
+    if constexpr (Tile % 4 == 0) {
+        for (int x = 0; x < Tile; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + Tile - 4 - x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
+        }
+        return;
+    }
+#endif
+    for (int x = 0; x < Tile; ++x)
+        dst[x] = row[Tile - 1 - x];
+}
 
 // The tile size is a constant of each copy of these, so that a row is one
 // fixed-size copy the compiler can unroll at every level.
 template <int Tile>
-void CopyRows(Pixel* dst, std::ptrdiff_t dstStride, TileSource src)
+void CopyRow(Pixel* dst, const TileSource& source, int y)
 {
-    for (int y = 0; y < Tile; ++y, dst += dstStride, src.firstRow += src.rowStep)
-        std::memcpy(dst, src.firstRow, Tile * sizeof(Pixel));
+    const Pixel* row = source.firstRow + y * source.rowStep;
+    if (source.reversed)
+        CopyRowReversed<Tile>(dst, row);
+    else
+        std::memcpy(dst, row, Tile * sizeof(Pixel));
 }
 
-// A mirrored row, four pixels at a time where the processor has the
-// registers for it: each group of four is loaded from the far end of the row
-// and turned around in one shuffle.
+// A row of tiles, one tile after the other.
 template <int Tile>
-void CopyRowsReversed(Pixel* dst, std::ptrdiff_t dstStride, TileSource src)
+void DrawTileByTile(const MapTile* tiles, int count, Pixel* dst, std::ptrdiff_t dstStride, const Pixel* atlasBits,
+                    std::ptrdiff_t atlasStride)
 {
-    for (int y = 0; y < Tile; ++y, dst += dstStride, src.firstRow += src.rowStep) {
-        const Pixel* row = src.firstRow;
-#if defined(__SSE2__)
-        if constexpr (Tile % 4 == 0) {
-            for (int x = 0; x < Tile; x += 4) {
-                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + Tile - 4 - x));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)));
-            }
-            continue;
-        }
-#endif
-        for (int x = 0; x < Tile; ++x)
-            dst[x] = row[Tile - 1 - x];
+    for (int i = 0; i < count; ++i, dst += Tile) {
+        const TileSource source = SourceOf<Tile>(tiles[i], atlasBits, atlasStride);
+        for (int y = 0; y < Tile; ++y)
+            CopyRow<Tile>(dst + y * dstStride, source, y);
     }
-}
-
-template <int Tile>
-void FillBlack(Pixel* dst, std::ptrdiff_t dstStride)
-{
-    for (int y = 0; y < Tile; ++y, dst += dstStride)
-        std::fill_n(dst, Tile, kBlack);
 }
 
 template <int Tile>
@@ -68,26 +94,9 @@ void DrawRange(const CH2Map& map, QImage& target, const QImage& atlas, int c0, i
     const auto srcStride = static_cast<std::ptrdiff_t>(atlas.bytesPerLine() / sizeof(Pixel));
     auto* const dstBits = reinterpret_cast<Pixel*>(target.bits());
     const auto* const atlasBits = reinterpret_cast<const Pixel*>(atlas.constBits());
-
-    for (int r = r0; r <= r1; ++r) {
-        const MapTile* tile = &map.TileAt(c0, r);
-        Pixel* dst = dstBits + (r - r0) * Tile * dstStride;
-        for (int c = c0; c <= c1; ++c, ++tile, dst += Tile) {
-            const int g = tile->groundIndex;
-            if (g < 0 || g >= kAtlasCells) {
-                FillBlack<Tile>(dst, dstStride);
-                continue;
-            }
-            const Pixel* cell = atlasBits + (g / kAtlasColumns) * Tile * srcStride + (g % kAtlasColumns) * Tile;
-            const bool upsideDown = tile->mirrorFlags & kMirrorTopToBottom;
-            const TileSource source =
-                upsideDown ? TileSource{cell + (Tile - 1) * srcStride, -srcStride} : TileSource{cell, srcStride};
-            if (tile->mirrorFlags & kMirrorLeftToRight)
-                CopyRowsReversed<Tile>(dst, dstStride, source);
-            else
-                CopyRows<Tile>(dst, dstStride, source);
-        }
-    }
+    for (int r = r0; r <= r1; ++r)
+        DrawTileByTile<Tile>(&map.TileAt(c0, r), c1 - c0 + 1, dstBits + (r - r0) * Tile * dstStride, dstStride,
+                             atlasBits, srcStride);
 }
 
 } // namespace

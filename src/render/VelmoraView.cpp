@@ -72,6 +72,7 @@ void CVelmoraView::OnInitialUpdate()
 void CVelmoraView::ReloadAtlas(const QString& path)
 {
     atlases = TileAtlasLevels(BuildTileAtlas(path, document.terrainImage, waterCycle));
+    fittedPicture = QImage();
     viewport()->update();
     water->Update();
 }
@@ -94,8 +95,10 @@ QRect CVelmoraView::AdvanceWater()
     if (cells.isEmpty())
         return {};
     QRect changed = QRectF(QPointF(cells.topLeft()) * scale, QSizeF(cells.size()) * scale).toAlignedRect();
-    if (scale != 1) // the filter reaches a pixel further
+    if (scale != 1) { // the reduced picture is made anew; the filter reaches a pixel further
+        fittedPicture = QImage();
         changed.adjust(-1, -1, 1, 1);
+    }
     changed = changed.translated(shift).intersected(viewport()->rect());
     if (!changed.isEmpty())
         viewport()->update(changed);
@@ -205,33 +208,34 @@ void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
     paintBitmap = QImage();
 }
 
-// Between two levels the tiles are drawn from the larger one and reduced on
-// the way to the screen with a smooth filter. A tile more on every side is
-// drawn than the clip box touches, so that the filter reads the same
-// neighbours as it would reducing the whole map at once.
+// Between two levels the map is drawn whole from the larger one and reduced
+// with a smooth filter once, into a picture no larger than the view; paints
+// copy from it until the scale, the map, the atlas or the water changes.
 void CVelmoraView::DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map)
 {
     const QRect box = clipBox.intersected(QRect(QPoint(0, 0), content));
     if (box.isEmpty())
         return;
-    const double scale = TilePixels() / TileSize();
-    const auto first = [this](int pixel) { return std::max(0, int(pixel / TilePixels()) - 1); };
-    const auto last = [this](int pixel, int tiles) { return std::min(tiles - 1, int(pixel / TilePixels()) + 1); };
-    const int c0 = first(box.left());
-    const int r0 = first(box.top());
-    const int c1 = last(box.right(), map.width);
-    const int r1 = last(box.bottom(), map.height);
-    paintBitmap = QImage((c1 - c0 + 1) * TileSize(), (r1 - r0 + 1) * TileSize(), QImage::Format_RGB32);
-    if (!paintBitmap.isNull()) {
-        map.DrawTiles(paintBitmap, atlases.At(SourceLevel()), c0, r0, c1, r1, TileSize());
-        painter.save();
-        painter.setClipRect(box);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(scale, scale);
-        painter.drawImage(QPointF(c0 * TileSize(), r0 * TileSize()), paintBitmap);
-        painter.restore();
+    if (fittedPicture.isNull()) {
+        const QImage whole = RenderWholeLevel(map);
+        fittedPicture = QImage(content, QImage::Format_RGB32);
+        if (whole.isNull() || fittedPicture.isNull())
+            return;
+        QPainter reduce(&fittedPicture);
+        reduce.setRenderHint(QPainter::SmoothPixmapTransform);
+        reduce.scale(TilePixels() / TileSize(), TilePixels() / TileSize());
+        reduce.drawImage(0, 0, whole);
     }
-    paintBitmap = QImage();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(box.topLeft(), fittedPicture, box);
+}
+
+QImage CVelmoraView::RenderWholeLevel(const CH2Map& map) const
+{
+    QImage whole(map.width * TileSize(), map.height * TileSize(), QImage::Format_RGB32);
+    if (!whole.isNull())
+        map.DrawTiles(whole, atlases.At(SourceLevel()), 0, 0, map.width - 1, map.height - 1, TileSize());
+    return whole;
 }
 
 void CVelmoraView::paintEvent(QPaintEvent* event)
@@ -371,6 +375,7 @@ void CVelmoraView::LayOut(const CH2Map* map)
     // The water may have moved on since the level drawn from was last shown.
     if (waterCycle)
         atlases.RefreshCells(waterCycle->Cells(), SourceLevel());
+    fittedPicture = QImage();
     UpdateScrollBars();
 }
 

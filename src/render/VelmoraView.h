@@ -122,6 +122,7 @@ private:
     // Changes the scale, keeping the map point under `anchor` in place.
     void Rescale(QPoint anchor, const std::function<void()>& change);
     void DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map);
+    QImage RenderWholeLevel(const CH2Map& map) const;
     void UpdateScrollBars();
     void FillOutsideMap(QPainter& painter) const;
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
@@ -150,6 +151,8 @@ private:
     WaterAnimation* water;
     // The surface one paint draws its tiles on; null outside a paint.
     QImage paintBitmap;
+    // The fitted map between two levels, reduced once; null until needed.
+    QImage fittedPicture;
     // The map's size in pixels as laid out; empty when no map is.
     QSize content{0, 0};
     std::optional<PanStart> pan;
