@@ -1,9 +1,12 @@
-// Reads arbitrary bytes as a map file and, when a grid results, counts and
-// draws part of it.
+// Reads arbitrary bytes as a map file, its objects after the grid included,
+// and, when a grid results, counts and draws part of it and looks up what
+// stands on it.
 
 #include "framework/Archive.h"
 #include "map/AtlasGeometry.h"
 #include "map/H2Map.h"
+#include "map/MapObjects.h"
+#include "map/MapObjectsReader.h"
 #include "stats/TerrainCensus.h"
 
 #include <QBuffer>
@@ -26,6 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!map.tiles)
         return 0;
+    try {
+        ReadObjectsAfterGrid(archive, map);
+    } catch (const std::exception&) {
+        return 0; // an input error of the device, which a buffer never has
+    }
+    if (map.objects) {
+        for (const ObjectMarker& marker : map.objects->markers) {
+            if (map.objects->MarkerAt(marker.x, marker.y) == nullptr)
+                __builtin_trap(); // every marker must be found at its own tile
+        }
+    }
 
     TerrainCensus census;
     CountTerrain(census, map);
