@@ -8,6 +8,7 @@
 #include "app/ThumbnailCommand.h"
 #include "framework/FilePaths.h"
 #include "graphics/GraphicsImport.h"
+#include "map/H2Map.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
@@ -165,7 +166,8 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
             });
         if (map) {
             const MutedStandardError muted;
-            failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize);
+            failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize, {},
+                                       commandLine.objects ? map->objects.get() : nullptr);
         }
         if (!failure.isEmpty())
             errors << "velmora: " << DisplayPath(target) << ": " << failure << Qt::endl;
@@ -209,7 +211,8 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
     case CommandLine::Action::ExportDir:
         return ExportPictures(commandLine, errors);
     case CommandLine::Action::Thumbnail:
-        return WriteMapThumbnail(commandLine.files[0], commandLine.thumbnailSize, commandLine.files[1], errors);
+        return WriteMapThumbnail(commandLine.files[0], commandLine.thumbnailSize, commandLine.files[1], errors,
+                                 commandLine.objects ? ThumbnailLayers::GroundAndObjects : ThumbnailLayers::Ground);
     case CommandLine::Action::Window:
         break;
     }

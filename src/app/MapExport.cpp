@@ -69,15 +69,16 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize)
 }
 
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize,
-                         const ExportProgress& progress)
+                         const ExportProgress& progress, const MapObjects* objects)
 {
     const ExportTarget target = CheckExportTarget(path);
     if (!target.refusal.isEmpty())
         return target.refusal;
     if (const QString refusal = ExportRefusal(map.width, map.height, tileSize); !refusal.isEmpty())
         return refusal;
-    return WriteAside(target.path,
-                      [&](QIODevice& file) { return WriteMapPicturePng(map, atlas, tileSize, file, progress); });
+    return WriteAside(target.path, [&](QIODevice& file) {
+        return WriteMapPicturePng(map, atlas, tileSize, file, progress, objects);
+    });
 }
 
 QString WritePngPicture(const QImage& picture, const QString& path)

@@ -212,8 +212,8 @@ constexpr int kWaterGroundEnd = 30; // ground indices below this are water
 // Puts objects on free tiles of a generated grid, each on land or on water.
 class ObjectPlacer {
 public:
-    ObjectPlacer(std::vector<MapTile>& tiles, int width, int height, std::uint32_t seed)
-        : tiles_(tiles), width_(width), height_(height), random_(seed), taken_(tiles.size())
+    ObjectPlacer(std::vector<MapTile>& tiles, int width, std::uint32_t seed)
+        : tiles_(tiles), width_(width), random_(seed), taken_(tiles.size())
     {}
 
     // Places an object of `type` and returns its tile's coordinates, or
@@ -239,7 +239,6 @@ public:
 private:
     std::vector<MapTile>& tiles_;
     int width_;
-    int height_;
     Random random_;
     std::vector<bool> taken_;
 };
@@ -248,7 +247,7 @@ private:
 // of every other kind of object the program shows, where the map has room.
 QByteArray SampleObjects(std::vector<MapTile>& tiles, int width, int height, std::uint32_t seed)
 {
-    ObjectPlacer placer(tiles, width, height, seed ^ 0xA5A5A5A5u);
+    ObjectPlacer placer(tiles, width, seed ^ 0xA5A5A5A5u);
     ObjectsPart part;
     part.addOns = static_cast<std::uint32_t>(width * height / 2);
     part.lastObjectId = static_cast<std::uint32_t>(width * height);
