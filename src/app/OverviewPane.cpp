@@ -2,11 +2,13 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "app/MapFactsPanel.h"
 #include "framework/CommandTable.h"
 #include "map/H2Map.h"
 #include "map/MapTexts.h"
 #include "render/MapOverview.h"
 #include "render/VelmoraView.h"
+#include "stats/ObjectLabels.h"
 #include "stats/TileDescription.h"
 
 #include <QAction>
@@ -25,6 +27,12 @@ QLabel* WrappingLabel(QWidget* parent)
     return label;
 }
 
+// The tile's line, and the object standing there after a dash.
+QString WithObject(const QString& tileLine, const QString& object)
+{
+    return object.isEmpty() ? tileLine : tileLine + QStringLiteral(" — ") + object;
+}
+
 } // namespace
 
 OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidget(LoadString(PaneId::Overview), parent)
@@ -38,11 +46,15 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     bold.setBold(true);
     name_->setFont(bold);
     description_ = WrappingLabel(body);
+    facts_ = new MapFactsPanel(body);
     size_ = WrappingLabel(body);
     pointer_ = WrappingLabel(body);
     layout->addWidget(overview_, 1);
     layout->addWidget(MakeZoomButtons(commands));
-    for (QLabel* label : {name_, description_, size_, pointer_})
+    layout->addWidget(name_);
+    layout->addWidget(description_);
+    layout->addWidget(facts_);
+    for (QLabel* label : {size_, pointer_})
         layout->addWidget(label);
     setWidget(body);
 
@@ -74,6 +86,7 @@ void OverviewPane::ShowMap(MapSnapshot snapshot, const TileAtlasLevels* atlases)
     const CH2Map* map = map_.get();
     name_->setText(map ? MapName(*map) : QString());
     description_->setText(map ? MapDescription(*map) : QString());
+    facts_->ShowMap(map);
     size_->setText(map ? QStringLiteral("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
     ClearTileUnderPointer();
 }
@@ -82,7 +95,7 @@ void OverviewPane::ShowTileUnderPointer(const QPoint& tile)
 {
     const CH2Map* map = map_.get();
     if (map && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
-        pointer_->setText(DescribeTile(*map, tile));
+        pointer_->setText(WithObject(DescribeTile(*map, tile), ObjectLabelAt(map->objects.get(), tile.x(), tile.y())));
     else
         ClearTileUnderPointer();
 }

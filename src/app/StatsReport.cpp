@@ -27,11 +27,6 @@ void WriteLine(QTextStream& out, const QString& label, const QString& value)
     out << label.leftJustified(kLabelWidth) << value << '\n';
 }
 
-void WriteCount(QTextStream& out, const char* label, std::size_t count)
-{
-    WriteLine(out, QString::fromUtf8(label), QString::number(count));
-}
-
 void WriteFacts(QTextStream& out, const MapStatistics& statistics)
 {
     WriteLine(out, QStringLiteral("Сложность:"), DifficultyLabel(statistics.facts.difficulty));
@@ -43,17 +38,8 @@ void WriteFacts(QTextStream& out, const MapStatistics& statistics)
 
 void WriteObjectCounts(QTextStream& out, const MapObjects& objects)
 {
-    WriteCount(out, "Города и замки:", objects.towns.size());
-    WriteCount(out, "Герои:", objects.heroes.size());
-    WriteCount(out, "Шахты и постройки:", objects.sites.size());
-    WriteCount(out, "Монстры:", objects.monsters.size());
-    WriteCount(out, "Указатели:", objects.signs.size());
-    WriteCount(out, "Бутылки:", objects.bottles.size());
-    WriteCount(out, "События:", objects.events.size());
-    WriteCount(out, "Загадки:", objects.riddles.size());
-    WriteCount(out, "Слухи:", static_cast<std::size_t>(objects.rumours.size()));
-    WriteCount(out, "События по дням:", objects.dayEvents.size());
-    WriteCount(out, "Обелиски:", static_cast<std::size_t>(objects.obelisks));
+    for (const auto& [label, count] : ObjectCounts(objects))
+        WriteLine(out, label, QString::number(count));
 }
 
 } // namespace

@@ -249,3 +249,21 @@ void ObjectMarkerPainter::DrawOverWholeMap(QImage& target, const MapObjects& obj
             QPointF(std::round(centreX - sprite.width() / 2.0), std::round(centreY - sprite.height() / 2.0)), sprite);
     }
 }
+
+void DrawOwnerDots(QImage& target, const MapObjects& objects, int columns, int rows)
+{
+    if (columns <= 0 || rows <= 0 || target.isNull())
+        return;
+    const double pixelsWide = double(target.width()) / columns;
+    const double pixelsHigh = double(target.height()) / rows;
+    const double radius = std::max(2.5, std::min(pixelsWide, pixelsHigh) * 0.45);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(15, 15, 15), 1));
+    for (const ObjectMarker& marker : objects.markers) {
+        if (marker.kind != ObjectKind::Town && marker.kind != ObjectKind::Castle && marker.kind != ObjectKind::Hero)
+            continue;
+        painter.setBrush(OwnerColour(marker.colour ? *marker.colour : kNeutral));
+        painter.drawEllipse(QPointF((marker.x + 0.5) * pixelsWide, (marker.y + 0.5) * pixelsHigh), radius, radius);
+    }
+}

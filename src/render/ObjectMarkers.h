@@ -40,3 +40,8 @@ private:
 
     std::map<std::tuple<int, int, int>, QImage> sprites_; // by kind, variant, tile size
 };
+
+// Towns, castles and heroes as dots in their owners' colours (grey when
+// neutral) onto `target`, a picture of the whole map of `columns` x `rows`
+// tiles at whatever scale: the overview's way of showing who holds what.
+void DrawOwnerDots(QImage& target, const MapObjects& objects, int columns, int rows);

@@ -141,11 +141,19 @@ void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
     paintBitmap = QImage(plan->imageSize, QImage::Format_RGB32);
     if (!paintBitmap.isNull()) {
         map->DrawTiles(paintBitmap, atlases.At(zoomLevel), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
+        if (objectsShown && map->objects)
+            markers.Draw(paintBitmap, *map->objects, plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
         // The tiles are opaque: a plain copy, with no blending to work out.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(plan->destination, paintBitmap, plan->source);
     }
     paintBitmap = QImage();
+}
+
+void CVelmoraView::SetObjectsShown(bool shown)
+{
+    objectsShown = shown;
+    viewport()->update();
 }
 
 void CVelmoraView::paintEvent(QPaintEvent* event)

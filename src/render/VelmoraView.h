@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DocumentView.h"
+#include "render/ObjectMarkers.h"
 #include "render/PaletteCycle.h"
 #include "render/TileAtlasLevels.h"
 
@@ -57,6 +58,10 @@ public:
     // Scrolls so that the point `tile` (in tiles, fractions allowed) of the
     // map is in the middle of the viewport, as far as the scroll bars go.
     void CentreOn(QPointF tile);
+
+    // Whether the objects' markers are drawn over the ground.
+    bool ObjectsShown() const { return objectsShown; }
+    void SetObjectsShown(bool shown);
 
     // Builds the atlas anew from the picture at `path`, as after the game's
     // graphics were imported, and redraws the map with it.
@@ -117,6 +122,8 @@ private:
     std::shared_ptr<const CH2Map> shown;
     TileAtlasLevels atlases;
     int zoomLevel = 0;
+    ObjectMarkerPainter markers;
+    bool objectsShown = true;
     // The atlas's colour cycle, when its picture is a palette image.
     std::optional<PaletteCycle> waterCycle;
     WaterAnimation* water;

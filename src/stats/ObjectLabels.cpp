@@ -1,5 +1,8 @@
 #include "stats/ObjectLabels.h"
 
+#include "map/H2Map.h"
+#include "map/MapTexts.h"
+
 #include <QLocale>
 
 #include <array>
@@ -209,6 +212,93 @@ QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
         return Text("Обелиск");
     }
     return {};
+}
+
+QString ObjectLabelAt(const MapObjects* objects, int x, int y)
+{
+    const ObjectMarker* marker = objects ? objects->MarkerAt(x, y) : nullptr;
+    return marker ? ObjectLabel(*objects, *marker) : QString();
+}
+
+std::vector<std::pair<QString, qsizetype>> ObjectCounts(const MapObjects& objects)
+{
+    return {
+        {Text("Города и замки:"), static_cast<qsizetype>(objects.towns.size())},
+        {Text("Герои:"), static_cast<qsizetype>(objects.heroes.size())},
+        {Text("Шахты и постройки:"), static_cast<qsizetype>(objects.sites.size())},
+        {Text("Монстры:"), static_cast<qsizetype>(objects.monsters.size())},
+        {Text("Указатели:"), static_cast<qsizetype>(objects.signs.size())},
+        {Text("Бутылки:"), static_cast<qsizetype>(objects.bottles.size())},
+        {Text("События:"), static_cast<qsizetype>(objects.events.size())},
+        {Text("Загадки:"), static_cast<qsizetype>(objects.riddles.size())},
+        {Text("Слухи:"), objects.rumours.size()},
+        {Text("События по дням:"), static_cast<qsizetype>(objects.dayEvents.size())},
+        {Text("Обелиски:"), objects.obelisks},
+    };
+}
+
+namespace {
+
+void AddTexts(QStringList& lines, const char* heading, const std::vector<TextOnMap>& texts)
+{
+    if (texts.empty())
+        return;
+    lines << QString() << Text(heading);
+    for (const TextOnMap& text : texts)
+        lines << QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text);
+}
+
+QString DayEventHeading(const DayEvent& event)
+{
+    return event.repeat ? Text("день %1, затем каждые %2 дн.").arg(event.day).arg(event.repeat)
+                        : Text("день %1, один раз").arg(event.day);
+}
+
+} // namespace
+
+QString MapInfoText(const CH2Map& map)
+{
+    QStringList lines{MapName(map), MapDescription(map), Text("Размер: %1 x %2").arg(map.width).arg(map.height),
+                      QString()};
+    lines += MapFactsLines(map);
+    if (!map.objects)
+        return lines.join('\n');
+    const MapObjects& objects = *map.objects;
+    lines << QString() << Text("Объекты карты:");
+    for (const auto& [label, count] : ObjectCounts(objects))
+        lines << QStringLiteral("  %1 %2").arg(label).arg(count);
+    AddTexts(lines, "Указатели:", objects.signs);
+    AddTexts(lines, "Бутылки:", objects.bottles);
+    AddTexts(lines, "События:", objects.events);
+    if (!objects.dayEvents.empty()) {
+        lines << QString() << Text("События по дням:");
+        for (const DayEvent& event : objects.dayEvents)
+            lines << QStringLiteral("  %1: %2").arg(DayEventHeading(event), event.text);
+    }
+    if (!objects.rumours.isEmpty()) {
+        lines << QString() << Text("Слухи:");
+        for (const QString& rumour : objects.rumours)
+            lines << QStringLiteral("  ") + rumour;
+    }
+    for (const RiddleOnMap& riddle : objects.riddles) {
+        lines << QString() << Text("Загадка сфинкса %1:").arg(Place(riddle.x, riddle.y))
+              << QStringLiteral("  ") + riddle.question
+              << Text("  Ответы: %1").arg(riddle.answers.join(QStringLiteral(", ")));
+    }
+    return lines.join('\n');
+}
+
+QStringList MapFactsLines(const CH2Map& map)
+{
+    const MapFacts facts = FactsOf(map);
+    QStringList lines{Text("Сложность: %1").arg(DifficultyLabel(facts.difficulty))};
+    for (const PlayerFacts& player : facts.players)
+        lines += Text("Игрок: %1").arg(PlayerLabel(player));
+    lines += Text("Победа: %1").arg(VictoryLabel(facts.victory, map.objects.get()));
+    lines += Text("Поражение: %1").arg(LossLabel(facts.loss, map.objects.get()));
+    if (!map.objects)
+        lines += ObjectsFailureLabel(map.objectsFailure);
+    return lines;
 }
 
 QString ObjectsFailureLabel(const QString& reason) { return Text("Объекты карты не прочитаны: %1").arg(reason); }
