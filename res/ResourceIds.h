@@ -11,6 +11,8 @@ inline constexpr int ZoomIn = 33000;
 inline constexpr int ZoomOut = 33001;
 inline constexpr int ZoomFirstLevel = 33002; // + the level: 1:1, 1:2, 1:4, 1:8
 inline constexpr int ZoomToFit = 33006;
+inline constexpr int ShowObjects = 33010;
+inline constexpr int MapInfo = 33011;
 inline constexpr int ReloadMap = 33030;
 inline constexpr int NextMap = 33031;
 inline constexpr int PreviousMap = 33032;
@@ -54,7 +56,8 @@ namespace PaneId {
 inline constexpr int MenuBar = 59398;
 inline constexpr int StandardToolbar = 59392;
 inline constexpr int StatusBar = 59393;
-inline constexpr int Overview = 33010;
+// Not 33010: that is the objects command, and a pane's number is also a command's.
+inline constexpr int Overview = 33007;
 } // namespace PaneId
 
 namespace MenuId {

@@ -211,6 +211,11 @@ TEST_F(CommandLine, ControlCharactersInTextsAndNamesAreShownAsEscapes)
         {"a file named with C1's CSI", "Isle", "Sea", QString::fromUtf16(u"Csi\u009B31m.mp2"), "Isle", "Sea",
          "Csi\\u009B31m.mp2"},
     };
+    // Escaped texts take no more lines than plain ones.
+    const qsizetype plainLines =
+        RunVelmora({"--stats", files.Write("Baseline.mp2", EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(0)}))})
+            .out.split('\n')
+            .size();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(0)});
@@ -221,7 +226,7 @@ TEST_F(CommandLine, ControlCharactersInTextsAndNamesAreShownAsEscapes)
         const ProcessResult text = RunVelmora({"--stats", path});
         EXPECT_EQ(text.status, 0) << text.errors.toStdString();
         const QStringList lines = text.out.split('\n');
-        ASSERT_EQ(lines.size(), 16) << text.out.toStdString();
+        ASSERT_EQ(lines.size(), plainLines) << text.out.toStdString();
         EXPECT_EQ(lines[0], files.Path(c.shownFileName));
         EXPECT_EQ(lines[1].section(' ', 1).trimmed(), c.shownName);
         EXPECT_EQ(lines[2].section(' ', 1).trimmed(), c.shownDescription);

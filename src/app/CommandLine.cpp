@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas, ImportGraphics, Thumbnail };
+enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas, ImportGraphics, Thumbnail, Objects };
 
 struct SwitchInfo {
     Switch id;
@@ -47,6 +47,11 @@ const std::vector<SwitchInfo>& Switches()
          {"thumbnail"},
          QStringLiteral("SIZE"),
          QStringLiteral("Записать миниатюру карты ФАЙЛ, вписанную в SIZE x SIZE точек,\nв картинку PNG OUT.png.")},
+        {Switch::Objects,
+         {"objects"},
+         {},
+         QStringLiteral(
+             "Отметить на картинке или миниатюре объекты карты:\nгорода, героев, шахты, монстров и другие.")},
     };
     return switches;
 }
@@ -79,10 +84,10 @@ QString HelpText(const QString& program)
     text += QStringLiteral("Использование: %1 [ФАЙЛ]\n").arg(program);
     const QString indent(QStringLiteral("Использование: ").size(), ' ');
     text += indent + QStringLiteral("%1 --stats [--json] ФАЙЛ...\n").arg(program);
-    text += indent + QStringLiteral("%1 --export OUT.png [--scale N] [--atlas PNG] ФАЙЛ\n").arg(program);
-    text += indent + QStringLiteral("%1 --export-dir DIR [--scale N] [--atlas PNG] ФАЙЛ...\n").arg(program);
+    text += indent + QStringLiteral("%1 --export OUT.png [--scale N] [--atlas PNG] [--objects] ФАЙЛ\n").arg(program);
+    text += indent + QStringLiteral("%1 --export-dir DIR [--scale N] [--atlas PNG] [--objects] ФАЙЛ...\n").arg(program);
     text += indent + QStringLiteral("%1 --import-graphics PATH\n").arg(program);
-    text += indent + QStringLiteral("%1 --thumbnail SIZE ФАЙЛ OUT.png\n").arg(program);
+    text += indent + QStringLiteral("%1 --thumbnail SIZE [--objects] ФАЙЛ OUT.png\n").arg(program);
     text += QStringLiteral("Velmora: просмотр карт и статистика ландшафта.\n\nПараметры:\n");
     constexpr qsizetype kColumn = 24;
     const QString continuation = '\n' + QString(2 + kColumn + 1, ' ');
@@ -190,6 +195,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         case Switch::Json:
             result.json = true;
             break;
+        case Switch::Objects:
+            result.objects = true;
+            break;
         default:
             break;
         }
@@ -230,6 +238,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         result.error = QStringLiteral("--json действует только вместе с --stats.");
     else if (!result.atlasPath.isEmpty() && !exporting)
         result.error = QStringLiteral("--atlas действует только вместе с --export или --export-dir.");
+    else if (result.objects && !exporting && !thumbnail)
+        result.error = QStringLiteral("--objects действует только вместе с --export, --export-dir или --thumbnail.");
     else if (given.contains(Switch::Scale) && !exporting)
         result.error = QStringLiteral("--scale действует только вместе с --export или --export-dir.");
     else if ((stats || exportDir) && result.files.isEmpty())

@@ -19,6 +19,7 @@ struct CommandLine {
     Action action = Action::Window;
     QStringList files;
     bool json = false;
+    bool objects = false; // mark the objects on the pictures drawn
     QString exportPath;
     QString exportDir;
     QString importPath;

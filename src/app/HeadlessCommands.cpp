@@ -9,6 +9,7 @@
 #include "framework/FilePaths.h"
 #include "framework/WriteTarget.h"
 #include "graphics/GraphicsImport.h"
+#include "map/H2Map.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
@@ -182,7 +183,8 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
                 return ExportRefusal(width, height, tileSize);
             });
         if (map)
-            failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize);
+            failure = ExportMapPicture(*map, atlases.At(commandLine.zoomLevel), target, tileSize, {},
+                                       commandLine.objects ? map->objects.get() : nullptr);
         if (!failure.isEmpty())
             errors << FileFailureLine(target, failure) << Qt::endl;
         else if (map)
@@ -225,7 +227,8 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
     case CommandLine::Action::ExportDir:
         return ExportPictures(commandLine, errors);
     case CommandLine::Action::Thumbnail:
-        return WriteMapThumbnail(commandLine.files[0], commandLine.thumbnailSize, commandLine.files[1], errors);
+        return WriteMapThumbnail(commandLine.files[0], commandLine.thumbnailSize, commandLine.files[1], errors,
+                                 commandLine.objects ? ThumbnailLayers::GroundAndObjects : ThumbnailLayers::Ground);
     case CommandLine::Action::Window:
         break;
     }

@@ -50,15 +50,16 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize)
 }
 
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize,
-                         const ExportProgress& progress)
+                         const ExportProgress& progress, const MapObjects* objects)
 {
     const WriteTarget target = CheckWriteTarget(path, WriteRule::UserChoice);
     if (!target.refusal.isEmpty())
         return target.refusal;
     if (const QString refusal = ExportRefusal(map.width, map.height, tileSize); !refusal.isEmpty())
         return refusal;
-    return WriteAside(target, WriteRule::UserChoice,
-                      [&](QIODevice& file) { return WriteMapPicturePng(map, atlas, tileSize, file, progress); });
+    return WriteAside(target, WriteRule::UserChoice, [&](QIODevice& file) {
+        return WriteMapPicturePng(map, atlas, tileSize, file, progress, objects);
+    });
 }
 
 QString WritePngPicture(const QImage& picture, const QString& path)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class CH2Map;
+struct MapObjects;
 
 // Whether a map of `width` x `height` tiles can be exported as one picture
 // with tiles of `tileSize` pixels: empty when it can, otherwise why not, in
@@ -32,9 +33,9 @@ QImage RenderWholeMap(const CH2Map& map, const QImage& atlas, int tileSize = kTi
 // leaves half a picture. Returns what went wrong, in words for the user, or an
 // empty string.
 // `progress`, if given, follows the drawing and may stop it: nothing is then
-// left behind.
+// left behind. `objects`, if given, are marked over the ground.
 QString ExportMapPicture(const CH2Map& map, const QImage& atlas, const QString& path, int tileSize = kTileSize,
-                         const ExportProgress& progress = {});
+                         const ExportProgress& progress = {}, const MapObjects* objects = nullptr);
 
 // Writes `picture` to `path` as a PNG image, by the same rules as the export:
 // a target that is refused is left alone, and the file is written aside and

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CH2Map;
+struct MapObjects;
 class QImage;
 class QIODevice;
 
@@ -18,7 +19,8 @@ QString ExportCancelledText();
 // Draws the whole map, tiles of `tileSize` pixels from `atlas` (the atlas of
 // that size), into a PNG picture on `device`. The picture is drawn and
 // compressed a band of tile rows at a time, so the memory it takes is bounded
-// by a band, whatever the map's size. Returns what went wrong, in words for
-// the user, or an empty string.
+// by a band, whatever the map's size. `objects`, if given, are marked over
+// the ground. Returns what went wrong, in words for the user, or an empty
+// string.
 QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device,
-                           const ExportProgress& progress = {});
+                           const ExportProgress& progress = {}, const MapObjects* objects = nullptr);

@@ -2,12 +2,14 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "app/MapFactsPanel.h"
 #include "app/OneLineLabel.h"
 #include "framework/CommandTable.h"
 #include "map/H2Map.h"
 #include "map/MapTexts.h"
 #include "render/MapOverview.h"
 #include "render/VelmoraView.h"
+#include "stats/ObjectLabels.h"
 #include "stats/TileDescription.h"
 
 #include <QAction>
@@ -26,6 +28,12 @@ QLabel* WrappingLabel(QWidget* parent)
     return label;
 }
 
+// The tile's line, and the object standing there after a dash.
+QString WithObject(const QString& tileLine, const QString& object)
+{
+    return object.isEmpty() ? tileLine : tileLine + QStringLiteral(" — ") + object;
+}
+
 } // namespace
 
 OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidget(LoadString(PaneId::Overview), parent)
@@ -39,6 +47,7 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     bold.setBold(true);
     name_->setFont(bold);
     description_ = WrappingLabel(body);
+    facts_ = new MapFactsPanel(body);
     size_ = WrappingLabel(body);
     // The miniature at the top, as tall as the map needs; below it the texts,
     // the tile line one line always, so that nothing moves as the pointer
@@ -46,7 +55,10 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     pointer_ = new OneLineLabel(body);
     layout->addWidget(overview_);
     layout->addWidget(MakeZoomButtons(commands));
-    for (QLabel* label : {name_, description_, size_, pointer_})
+    layout->addWidget(name_);
+    layout->addWidget(description_);
+    layout->addWidget(facts_);
+    for (QLabel* label : {size_, pointer_})
         layout->addWidget(label);
     layout->addStretch(1);
     setWidget(body);
@@ -79,6 +91,7 @@ void OverviewPane::ShowMap(MapSnapshot snapshot, const TileAtlasLevels* atlases)
     const CH2Map* map = map_.get();
     name_->setText(map ? MapName(*map) : QString());
     description_->setText(map ? MapDescription(*map) : QString());
+    facts_->ShowMap(map);
     size_->setText(map ? QStringLiteral("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
     ClearTileUnderPointer();
 }
@@ -87,7 +100,7 @@ void OverviewPane::ShowTileUnderPointer(const QPoint& tile)
 {
     const CH2Map* map = map_.get();
     if (map && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
-        pointer_->setText(DescribeTile(*map, tile));
+        pointer_->setText(WithObject(DescribeTile(*map, tile), ObjectLabelAt(map->objects.get(), tile.x(), tile.y())));
     else
         ClearTileUnderPointer();
 }

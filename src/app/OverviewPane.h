@@ -6,6 +6,7 @@
 
 class CH2Map;
 class CommandTable;
+class MapFactsPanel;
 class CVelmoraView;
 class QLabel;
 class TileAtlasLevels;
@@ -33,6 +34,7 @@ private:
     MapOverview* overview_;
     QLabel* name_;
     QLabel* description_;
+    MapFactsPanel* facts_;
     QLabel* size_;
     QLabel* pointer_;
 };

@@ -1,9 +1,12 @@
 #include "app/StatsReport.h"
 
+#include "app/ObjectsJson.h"
 #include "app/TerminalText.h"
 #include "framework/FilePaths.h"
 #include "map/H2Map.h"
+#include "map/MapObjects.h"
 #include "map/MapTexts.h"
+#include "stats/ObjectLabels.h"
 #include "stats/TerrainLabels.h"
 
 #include <QTextStream>
@@ -24,11 +27,27 @@ void WriteLine(QTextStream& out, const QString& label, const QString& value)
     out << label.leftJustified(kLabelWidth) << value << '\n';
 }
 
+void WriteFacts(QTextStream& out, const MapStatistics& statistics)
+{
+    WriteLine(out, QStringLiteral("Сложность:"), DifficultyLabel(statistics.facts.difficulty));
+    for (const PlayerFacts& player : statistics.facts.players)
+        WriteLine(out, QStringLiteral("Игрок:"), PlayerLabel(player));
+    WriteLine(out, QStringLiteral("Победа:"), VictoryLabel(statistics.facts.victory, statistics.objects.get()));
+    WriteLine(out, QStringLiteral("Поражение:"), LossLabel(statistics.facts.loss, statistics.objects.get()));
+}
+
+void WriteObjectCounts(QTextStream& out, const MapObjects& objects)
+{
+    for (const auto& [label, count] : ObjectCounts(objects))
+        WriteLine(out, label, QString::number(count));
+}
+
 } // namespace
 
 MapStatistics MapStatistics::Of(const QString& file, const CH2Map& map)
 {
-    MapStatistics statistics{DisplayPath(file), MapName(map), MapDescription(map), map.width, map.height, {}};
+    MapStatistics statistics{DisplayPath(file), MapName(map), MapDescription(map), map.width, map.height, {},
+                             FactsOf(map),      map.objects,  map.objectsFailure};
     CountTerrain(statistics.census, map);
     return statistics;
 }
@@ -50,6 +69,11 @@ void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
     }
     WriteLine(out, TotalTilesLabel(), QString::number(statistics.Total()));
     WriteLine(out, UnclassifiedLabel(), QString::number(statistics.Unclassified()));
+    WriteFacts(out, statistics);
+    if (statistics.objects)
+        WriteObjectCounts(out, *statistics.objects);
+    else
+        out << ObjectsFailureLabel(statistics.objectsFailure) << '\n';
 }
 
 QJsonObject StatisticsJson(const MapStatistics& statistics)
@@ -60,7 +84,7 @@ QJsonObject StatisticsJson(const MapStatistics& statistics)
         kinds.insert(QLatin1StringView(TerrainKindName(kind).data(), TerrainKindName(kind).size()),
                      statistics.census[kind]);
     }
-    return QJsonObject{
+    QJsonObject json{
         {"file", statistics.file},
         {"name", statistics.name},
         {"description", statistics.description},
@@ -69,5 +93,10 @@ QJsonObject StatisticsJson(const MapStatistics& statistics)
         {"kinds", kinds},
         {"total", static_cast<qint64>(statistics.Total())},
         {"unclassified", static_cast<qint64>(statistics.Unclassified())},
+        {"facts", FactsJson(statistics.facts)},
+        {"objects", statistics.objects ? QJsonValue(ObjectsJson(*statistics.objects)) : QJsonValue::Null},
     };
+    if (!statistics.objects)
+        json.insert("objects_error", statistics.objectsFailure);
+    return json;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "map/MapFacts.h"
 #include "stats/TerrainCensus.h"
 
 #include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class CH2Map;
 class QTextStream;
+struct MapObjects;
 
-// What the command line tells of one map: its name and description, its size
-// and its census.
+// What the command line tells of one map: its name and description, its size,
+// its census, the scenario's facts and what stands on it.
 struct MapStatistics {
     QString file;
     QString name;
@@ -19,6 +22,9 @@ struct MapStatistics {
     std::int32_t width = 0;
     std::int32_t height = 0;
     TerrainCensus census;
+    MapFacts facts;
+    std::shared_ptr<const MapObjects> objects; // null when they could not be read
+    QString objectsFailure;                    // and then why
 
     static MapStatistics Of(const QString& file, const CH2Map& map);
 
@@ -28,9 +34,11 @@ struct MapStatistics {
 };
 
 // The map's texts, then the census in the words of the terrain dialog, one
-// count per line. The file's name and the map's texts are made safe for a
-// terminal (see TerminalText.h), so each stays on its own line.
+// count per line, then the facts and the object counts. The file's name and
+// the map's texts are made safe for a terminal (see TerminalText.h), so each
+// stays on its own line.
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics);
 
-// The same as JSON, the kinds keyed by their names.
+// The same as JSON, the kinds keyed by their names, with "facts" and
+// "objects" (null, and "objects_error" why, when they could not be read).
 QJsonObject StatisticsJson(const MapStatistics& statistics);

@@ -1,10 +1,13 @@
 #include "app/ThumbnailCommand.h"
 
 #include "app/HeadlessCommands.h"
+#include "app/HeadlessSession.h"
 #include "app/MapExport.h"
 #include "app/TerminalText.h"
+#include "map/H2Map.h"
 #include "map/MapGridFile.h"
 #include "render/MapThumbnail.h"
+#include "render/ObjectMarkers.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
@@ -35,13 +38,24 @@ QImage Thumbnail(const QString& input, int size, QString& failure)
 
 } // namespace
 
-int WriteMapThumbnail(const QString& input, int size, const QString& output, QTextStream& errors)
+int WriteMapThumbnail(const QString& input, int size, const QString& output, QTextStream& errors,
+                      ThumbnailLayers layers)
 {
     QString failure;
-    const QImage thumbnail = Thumbnail(input, size, failure);
+    QImage thumbnail = Thumbnail(input, size, failure);
     if (thumbnail.isNull()) {
         errors << FileFailureLine(input, failure) << Qt::endl;
         return kExitFailed;
+    }
+    // The objects lie past the grid: only a thumbnail that shows them reads
+    // the map whole.
+    if (layers == ThumbnailLayers::GroundAndObjects) {
+        HeadlessSession session(errors);
+        const CH2Map* map = session.OpenMap(input);
+        if (!map)
+            return kExitFailed;
+        if (map->objects)
+            ObjectMarkerPainter().DrawOverWholeMap(thumbnail, *map->objects, map->width, map->height);
     }
     failure = WritePngPicture(thumbnail, output);
     if (failure.isEmpty())

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
+#include "app/ObjectCommands.h"
 #include "app/OverviewPane.h"
 #include "app/PictureSaveCommand.h"
 #include "app/ZoomCommands.h"
@@ -25,6 +26,7 @@
 #include "render/MapPrintout.h"
 #include "render/TerrainAtlasSource.h"
 #include "render/VelmoraView.h"
+#include "stats/ObjectLabels.h"
 #include "stats/TerrainCensus.h"
 #include "stats/TerrainInfo.h"
 
@@ -134,6 +136,8 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     LinkOverviewToView(*overview_, *view_);
     BindCommands();
     BindZoomCommands(commands_, *view_);
+    BindObjectCommands(
+        commands_, *view_, settings_, [this] { return document_->ShownMap(); }, frame_.get());
     frame_->RestoreWorkspace(settings_);
     KeepStateAsItChanges();
 
@@ -377,6 +381,8 @@ void CVelmoraApp::OnDocumentChanged(std::optional<FileChangeWatcher::FileState> 
     fileWatcher_.Watch(document_->GetPathName(), asRead);
     overview_->ShowMap(document_->ShownMap(), &view_->Atlases());
     commands_.UpdateStates();
+    if (const auto map = document_->ShownMap(); map && !map->objects)
+        ShowStatus(ObjectsFailureLabel(map->objectsFailure));
 }
 
 QString CVelmoraApp::LastOpenMap() const { return settings_.value(kLastOpenMapKey).toString(); }

@@ -3,12 +3,15 @@
 #include "map/AtlasGeometry.h"
 #include "map/MapTile.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class CArchive;
 class QImage;
+struct MapObjects;
 
 // A map file: its 428-byte header and its grid of tile records.
 //
@@ -80,6 +83,10 @@ public:
     std::int32_t height = 0;
     // The grid, width * height records in one block; null until read.
     std::unique_ptr<MapTile[]> tiles;
+    // What stands on the map, read after the grid (ReadObjectsAfterGrid);
+    // null when that part was not read, and then `objectsFailure` says why.
+    std::shared_ptr<const MapObjects> objects;
+    QString objectsFailure;
 
 private:
     void ReadHeader(CArchive& ar);

@@ -2,6 +2,7 @@
 
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
+#include "map/MapObjectsReader.h"
 #include "stats/TerrainCensus.h"
 #include "stats/TerrainInfoDisplay.h"
 
@@ -20,8 +21,10 @@ void CVelmoraDoc::Serialize(CArchive& ar)
     ReleaseMap();
     map = std::make_shared<CH2Map>();
     map->Serialize(ar, gridCheck);
-    if (map->tiles)
+    if (map->tiles) {
+        ReadObjectsAfterGrid(ar, *map);
         newMapPending = true;
+    }
 }
 
 void CVelmoraDoc::StageContents(CArchive& ar)
@@ -30,6 +33,7 @@ void CVelmoraDoc::StageContents(CArchive& ar)
     staged_->Serialize(ar, gridCheck);
     if (!staged_->tiles)
         throw CArchiveException(CArchiveException::Cause::BadFormat);
+    ReadObjectsAfterGrid(ar, *staged_);
 }
 
 void CVelmoraDoc::CommitStagedContents()

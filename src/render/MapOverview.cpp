@@ -1,6 +1,7 @@
 #include "render/MapOverview.h"
 
 #include "map/H2Map.h"
+#include "render/ObjectMarkers.h"
 #include "render/TileAtlasLevels.h"
 
 #include <QMouseEvent>
@@ -100,6 +101,8 @@ void MapOverview::Redraw()
     if (const CH2Map* map = Map()) {
         const int size = FittingTileSize(*map, this->size());
         picture_ = DrawWholeMap(*map, *atlases_, size);
+        if (map->objects)
+            DrawOwnerDots(picture_, *map->objects, map->width, map->height);
         if (!picture_.isNull())
             tileSize_ = size;
     }

@@ -201,6 +201,8 @@ void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
     paintBitmap = QImage(plan->imageSize, QImage::Format_RGB32);
     if (!paintBitmap.isNull()) {
         map->DrawTiles(paintBitmap, atlases.At(SourceLevel()), plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
+        if (objectsShown && map->objects)
+            markers.Draw(paintBitmap, *map->objects, plan->c0, plan->r0, plan->c1, plan->r1, TileSize());
         // The tiles are opaque: a plain copy, with no blending to work out.
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(plan->destination, paintBitmap, plan->source);
@@ -210,7 +212,8 @@ void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
 
 // Between two levels the map is drawn whole from the larger one and reduced
 // with a smooth filter once, into a picture no larger than the view; paints
-// copy from it until the scale, the map, the atlas or the water changes.
+// copy from it until the scale, the map, the atlas, the objects shown or the
+// water change.
 void CVelmoraView::DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map)
 {
     const QRect box = clipBox.intersected(QRect(QPoint(0, 0), content));
@@ -230,12 +233,22 @@ void CVelmoraView::DrawFitted(QPainter& painter, const QRect& clipBox, const CH2
     painter.drawImage(box.topLeft(), fittedPicture, box);
 }
 
-QImage CVelmoraView::RenderWholeLevel(const CH2Map& map) const
+QImage CVelmoraView::RenderWholeLevel(const CH2Map& map)
 {
     QImage whole(map.width * TileSize(), map.height * TileSize(), QImage::Format_RGB32);
-    if (!whole.isNull())
-        map.DrawTiles(whole, atlases.At(SourceLevel()), 0, 0, map.width - 1, map.height - 1, TileSize());
+    if (whole.isNull())
+        return whole;
+    map.DrawTiles(whole, atlases.At(SourceLevel()), 0, 0, map.width - 1, map.height - 1, TileSize());
+    if (objectsShown && map.objects)
+        markers.Draw(whole, *map.objects, 0, 0, map.width - 1, map.height - 1, TileSize());
     return whole;
+}
+
+void CVelmoraView::SetObjectsShown(bool visible)
+{
+    objectsShown = visible;
+    fittedPicture = QImage();
+    viewport()->update();
 }
 
 void CVelmoraView::paintEvent(QPaintEvent* event)

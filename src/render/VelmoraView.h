@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/DocumentView.h"
+#include "render/ObjectMarkers.h"
 #include "render/PaletteCycle.h"
 #include "render/TileAtlasLevels.h"
 
@@ -76,6 +77,10 @@ public:
     // map is in the middle of the viewport, as far as the scroll bars go.
     void CentreOn(QPointF tile);
 
+    // Whether the objects' markers are drawn over the ground.
+    bool ObjectsShown() const { return objectsShown; }
+    void SetObjectsShown(bool visible);
+
     // Builds the atlas anew from the picture at `path`, as after the game's
     // graphics were imported, and redraws the map with it.
     void ReloadAtlas(const QString& path);
@@ -122,7 +127,7 @@ private:
     // Changes the scale, keeping the map point under `anchor` in place.
     void Rescale(QPoint anchor, const std::function<void()>& change);
     void DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map);
-    QImage RenderWholeLevel(const CH2Map& map) const;
+    QImage RenderWholeLevel(const CH2Map& map);
     void UpdateScrollBars();
     void FillOutsideMap(QPainter& painter) const;
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
@@ -146,6 +151,8 @@ private:
     // The pointer over the viewport, so that the tile under it is told
     // again after every scroll and zoom; none while it is elsewhere.
     std::optional<QPoint> pointer;
+    ObjectMarkerPainter markers;
+    bool objectsShown = true;
     // The atlas's colour cycle, when its picture is a palette image.
     std::optional<PaletteCycle> waterCycle;
     WaterAnimation* water;

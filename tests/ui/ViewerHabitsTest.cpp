@@ -3,6 +3,7 @@
 
 #include "MapFixtures.h"
 #include "MessageBoxWatcher.h"
+#include "ObjectsPart.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -31,8 +32,9 @@
 
 namespace {
 
-const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4));
-const QByteArray kOtherMap = EncodeMapFile(50, 60, GenerateTerrain(50, 60, 2));
+// With an objects part, as real maps have, so that opening them leaves no status line.
+const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4), EncodeObjectsPart({}));
+const QByteArray kOtherMap = EncodeMapFile(50, 60, GenerateTerrain(50, 60, 2), EncodeObjectsPart({}));
 
 // Waits until `done` holds (for at most ten seconds, for loaded machines),
 // then once more the settling time, in which nothing more may happen.

@@ -1,5 +1,7 @@
 #include "SampleMap.h"
 
+#include "ObjectsPart.h"
+
 #include "map/H2Map.h"
 #include "stats/TerrainKind.h"
 
@@ -9,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -138,10 +141,10 @@ MapTile RandomTileOf(TerrainKind kind, Random& random)
     MapTile tile = MakeTile(static_cast<std::int16_t>(begin + random.Below(length)));
     if (random.Below(100) < kMirroredPercent)
         tile.mirrorFlags = static_cast<std::uint8_t>(1 + random.Below(3));
-    // Real maps keep object data in the other bytes; the program never reads
-    // them, but a sample should not leave them all zero.
+    // Real maps keep sprites and scenery in the other bytes; a sample should
+    // not leave them all zero. Scenery types have bit 7 clear: no action.
     tile.unread2[0] = static_cast<std::uint8_t>(random.Next());
-    tile.unread9[0] = static_cast<std::uint8_t>(random.Next());
+    tile.unread9[0] = static_cast<std::uint8_t>(random.Next() & 0x7F);
     return tile;
 }
 
@@ -202,12 +205,116 @@ QByteArray EncodeMapFile(std::int32_t width, std::int32_t height, std::span<cons
     return out;
 }
 
+namespace {
+
+constexpr int kWaterGroundEnd = 30; // ground indices below this are water
+
+// Puts objects on free tiles of a generated grid, each on land or on water.
+class ObjectPlacer {
+public:
+    ObjectPlacer(std::vector<MapTile>& tiles, int width, std::uint32_t seed)
+        : tiles_(tiles), width_(width), random_(seed), taken_(tiles.size())
+    {}
+
+    // Places an object of `type` and returns its tile's coordinates, or
+    // false when no free tile of the kind was found.
+    bool Place(bool onWater, std::uint8_t type, std::uint8_t sprite, std::uint16_t value, int& x, int& y)
+    {
+        if (tiles_.empty())
+            return false;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const auto index = static_cast<std::size_t>(random_.Below(static_cast<int>(tiles_.size())));
+            const bool water = qFromLittleEndian(tiles_[index].groundIndex) < kWaterGroundEnd;
+            if (taken_[index] || water != onWater)
+                continue;
+            taken_[index] = true;
+            tiles_[index] = ObjectTile(qFromLittleEndian(tiles_[index].groundIndex), type, sprite, value);
+            x = static_cast<int>(index % static_cast<std::size_t>(width_));
+            y = static_cast<int>(index / static_cast<std::size_t>(width_));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::vector<MapTile>& tiles_;
+    int width_;
+    Random random_;
+    std::vector<bool> taken_;
+};
+
+// A blue knight and a red necromancer, each with a castle and a hero, and one
+// of every other kind of object the program shows, where the map has room.
+QByteArray SampleObjects(std::vector<MapTile>& tiles, int width, int height, std::uint32_t seed)
+{
+    ObjectPlacer placer(tiles, width, seed ^ 0xA5A5A5A5u);
+    ObjectsPart part;
+    part.addOns = static_cast<std::uint32_t>(width * height / 2);
+    part.lastObjectId = static_cast<std::uint32_t>(width * height);
+    int x = 0;
+    int y = 0;
+    const auto withBlock = [&](bool onWater, std::uint8_t type, std::uint8_t sprite, const QByteArray& block) {
+        if (!placer.Place(onWater, type, sprite, static_cast<std::uint16_t>(part.blocks.size() + 1), x, y))
+            return false;
+        part.blocks.push_back(block);
+        return true;
+    };
+    struct Town {
+        std::uint8_t owner;
+        const char* name;
+        std::uint8_t race;
+        bool castle;
+    };
+    for (const Town& town : {Town{0, "Аламар", 0, true}, Town{2, "Тарвел", 5, true}, Town{0xFF, "Броды", 6, false}}) {
+        const std::uint8_t type = town.race == 6 ? 0xB0 : 0xA3;
+        if (withBlock(false, type, 0xFF, TownBlock(town.owner, QString::fromUtf8(town.name), town.race, town.castle)))
+            part.towns.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                  static_cast<std::uint8_t>(town.race | (town.castle ? 0x80 : 0))});
+    }
+    withBlock(false, 0xB7, 0 * 7 + 0, HeroBlock());
+    withBlock(false, 0xB7, 2 * 7 + 5, HeroBlock());
+    const std::array<std::pair<std::uint8_t, std::uint8_t>, 8> sites = {
+        {{0x9D, 0}, {0x81, 1}, {0x97, 2}, {0x97, 3}, {0x97, 4}, {0x97, 5}, {0x97, 6}, {0xC0, 103}}};
+    for (const auto& [type, kind] : sites) {
+        if (placer.Place(false, type, 0xFF, 0, x, y))
+            part.sites.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), kind});
+    }
+    std::sort(part.towns.begin(), part.towns.end(),
+              [](const ListEntry& a, const ListEntry& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+    std::sort(part.sites.begin(), part.sites.end(),
+              [](const ListEntry& a, const ListEntry& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+    placer.Place(false, 0x98, 35, 12, x, y);
+    placer.Place(false, 0xB4, 68, 0, x, y);
+    placer.Place(false, 0x9B, 2 * 6 + 1, 0, x, y);
+    placer.Place(false, 0xA9, 0x10, 0, x, y);
+    for (int i = 0; i < 2; ++i)
+        if (placer.Place(false, 0x99, 0xFF, 0, x, y))
+            ++part.obelisks;
+    withBlock(false, 0x82, 0xFF, SignBlock(QString::fromUtf8("На север — к замку Аламар")));
+    withBlock(true, 0xDD, 0xFF, SignBlock(QString::fromUtf8("Кто найдёт, тот прочтёт.")));
+    withBlock(false, 0x93, 0xFF, EventBlock(QString::fromUtf8("Вы нашли сундук с золотом.")));
+    withBlock(false, 0xCF, 0xFF,
+              RiddleBlock(QString::fromUtf8("Что видит всех, а само себя не видит?"),
+                          {QString::fromUtf8("зеркало"), QStringLiteral("mirror")}));
+    part.blocks.push_back(DayEventBlock(1, 7, QString::fromUtf8("Неделя началась: казна пополнена.")));
+    part.mapWideBlocks.push_back(static_cast<std::uint16_t>(part.blocks.size()));
+    part.blocks.push_back(RumourBlock(QString::fromUtf8("Говорят, на островах водятся драконы.")));
+    part.mapWideBlocks.push_back(static_cast<std::uint16_t>(part.blocks.size()));
+    return EncodeObjectsPart(part);
+}
+
+} // namespace
+
 QByteArray MakeSampleMap(int width, int height, std::uint32_t seed)
 {
-    const std::vector<MapTile> tiles = GenerateTerrain(width, height, seed);
-    QByteArray trailer(512, '\0');
-    Random random(seed ^ 0xA5A5A5A5u);
-    for (auto& byte : trailer)
-        byte = static_cast<char>(random.Next());
-    return EncodeMapFile(width, height, tiles, trailer);
+    std::vector<MapTile> tiles = GenerateTerrain(width, height, seed);
+    const QByteArray objects = SampleObjects(tiles, width, height, seed);
+    QByteArray file = EncodeMapFile(width, height, tiles, objects);
+    HeaderFacts facts;
+    facts.present = {1, 0, 1, 0, 0, 0};
+    facts.human = {1, 0, 1, 0, 0, 0};
+    facts.computer = {1, 0, 1, 0, 0, 0};
+    facts.races = {0, 0xFF, 5, 0xFF, 0xFF, 0xFF};
+    WriteHeaderFacts(file, facts);
+    return file;
 }

@@ -24,7 +24,8 @@ std::vector<MapTile> GenerateTerrain(int width, int height, std::uint32_t seed);
 QByteArray EncodeMapFile(std::int32_t width, std::int32_t height, std::span<const MapTile> tiles,
                          QByteArrayView trailer = {});
 
-// A complete sample map: generated terrain with some data after the grid.
+// A complete sample map: generated terrain with two players' castles and
+// heroes, and one of each object and text the program shows where they fit.
 QByteArray MakeSampleMap(int width, int height, std::uint32_t seed);
 
 // A tile with the given ground index and mirror flags and its other bytes zero.

@@ -1,0 +1,112 @@
+// What the map's objects cost: reading a 144 x 144 map with its objects
+// against reading its terrain alone, and repainting the full-HD view with the
+// markers against the same repaint without them, at 1:1 and 1:8.
+
+#include "RatioReporter.h"
+#include "SampleMap.h"
+#include "ViewScene.h"
+
+#include "framework/Archive.h"
+#include "map/H2Map.h"
+#include "map/MapObjects.h"
+#include "map/MapObjectsReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kReadSide = 144;
+constexpr int kReducedSide = 512;   // fills the view at 1:8
+constexpr int kTilesPerObject = 12; // denser than the game's own maps
+
+QString SampleFile()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("objects.mp2");
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(MakeSampleMap(kReadSide, kReadSide, 1));
+    }
+    return path;
+}
+
+void ReadTerrainAlone(benchmark::State& state)
+{
+    const QString path = SampleFile();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        CArchive archive(&file);
+        CH2Map map;
+        map.Serialize(archive);
+        benchmark::DoNotOptimize(map.tiles.get());
+    }
+}
+
+void ReadWithObjects(benchmark::State& state)
+{
+    const QString path = SampleFile();
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        CArchive archive(&file);
+        CH2Map map;
+        map.Serialize(archive);
+        ReadObjectsAfterGrid(archive, map);
+        if (!map.objects) {
+            state.SkipWithError("the sample's objects were not read");
+            return;
+        }
+        benchmark::DoNotOptimize(map.objects.get());
+    }
+}
+
+// Objects of every kind spread over the map, one in every kTilesPerObject tiles.
+std::shared_ptr<const MapObjects> DenseObjects(int side)
+{
+    auto objects = std::make_shared<MapObjects>();
+    constexpr int kKinds = static_cast<int>(ObjectKind::Obelisk) + 1;
+    for (int i = 0, tile = 0; tile < side * side; ++i, tile += kTilesPerObject) {
+        ObjectMarker marker{tile % side, tile / side, static_cast<ObjectKind>(i % kKinds), {}, 0};
+        if (marker.kind == ObjectKind::Town || marker.kind == ObjectKind::Castle || marker.kind == ObjectKind::Hero)
+            marker.colour = static_cast<std::uint8_t>(i % 6);
+        if (marker.kind == ObjectKind::Site) {
+            marker.index = objects->sites.size();
+            objects->sites.push_back({marker.x, marker.y, static_cast<std::uint8_t>(i % 7)});
+        }
+        objects->markers.push_back(marker);
+    }
+    return objects;
+}
+
+void Repaint(benchmark::State& state, bool withObjects)
+{
+    const int level = static_cast<int>(state.range(0));
+    ViewScene scene(level == 0 ? kMapSide : kReducedSide, level);
+    scene.document.map->objects = DenseObjects(scene.document.map->width);
+    scene.view.SetObjectsShown(withObjects);
+    if (scene.view.viewport()->size() != kViewport || scene.view.ZoomLevel() != level) {
+        state.SkipWithError("the view was not laid out at the screen's size and level");
+        return;
+    }
+    for (auto _ : state) {
+        scene.view.viewport()->render(&scene.screen);
+        benchmark::ClobberMemory();
+    }
+}
+
+void RepaintWithObjects(benchmark::State& state) { Repaint(state, true); }
+void RepaintWithoutObjects(benchmark::State& state) { Repaint(state, false); }
+
+BENCHMARK(ReadWithObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadTerrainAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintWithObjects)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(3);
+BENCHMARK(RepaintWithoutObjects)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(3);
+
+const RegisterPair kRead("ReadWithObjects", "ReadTerrainAlone", "at most 1.3");
+const RegisterPair kFull("RepaintWithObjects/0", "RepaintWithoutObjects/0", "at most 1.3");
+const RegisterPair kEighth("RepaintWithObjects/3", "RepaintWithoutObjects/3", "at most 1.3");
+
+} // namespace

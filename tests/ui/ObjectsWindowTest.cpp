@@ -1,0 +1,115 @@
+// What stands on the map, in the window: the markers' command and its
+// setting, the facts in the overview pane, the object under the pointer, the
+// map's information dialog and the status line for a damaged objects part.
+
+#include "MessageBoxWatcher.h"
+#include "ObjectFixtures.h"
+#include "TestFiles.h"
+
+#include "ResourceIds.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/MapFactsPanel.h"
+#include "app/MapInfoDialog.h"
+#include "app/OverviewPane.h"
+#include "app/VelmoraApp.h"
+#include "graphics/GameSearch.h"
+#include "render/VelmoraView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ObjectsWindow : public ::testing::Test {
+protected:
+    ObjectsWindow()
+    {
+        QSettings settings("Tarvell", "Velmora");
+        settings.clear();
+        RememberGameSearchDone(settings);
+        Start();
+    }
+
+    ~ObjectsWindow() override { app->MainFrame().close(); }
+
+    void Start()
+    {
+        app = std::make_unique<CVelmoraApp>();
+        EXPECT_TRUE(app->InitInstance(CommandLine{}));
+    }
+
+    QAction* Command(int command) { return app->Commands().Action(command); }
+    CVelmoraView& View() { return *app->MainFrame().findChild<CVelmoraView*>(); }
+    OverviewPane& Pane() { return *app->MainFrame().findChild<OverviewPane*>(); }
+    QString Status() { return app->MainFrame().statusBar()->currentMessage(); }
+
+    TestFiles files;
+    std::unique_ptr<CVelmoraApp> app;
+};
+
+TEST_F(ObjectsWindow, TheObjectsToggleIsOnByDefaultAndKeptInTheSettings)
+{
+    ASSERT_TRUE(Command(Command::ShowObjects)->isCheckable());
+    EXPECT_TRUE(Command(Command::ShowObjects)->isChecked());
+    EXPECT_EQ(Command(Command::ShowObjects)->text(), QStringLiteral("Объекты"));
+    EXPECT_TRUE(View().ObjectsShown());
+    Command(Command::ShowObjects)->trigger();
+    EXPECT_FALSE(View().ObjectsShown());
+    EXPECT_FALSE(Command(Command::ShowObjects)->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QSettings("Tarvell", "Velmora").value("Objects/Shown") == false; }, 5000))
+        << "written to the profile a moment later";
+
+    app->MainFrame().close();
+    Start();
+    EXPECT_FALSE(View().ObjectsShown()) << "the choice outlives the window";
+}
+
+TEST_F(ObjectsWindow, TheMapsFactsAndThePointersObjectAreShown)
+{
+    ASSERT_TRUE(app->OpenMap(files.Write("Every.mp2", EveryObjectMap().File())));
+    EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+    const QString facts = Pane().findChild<MapFactsPanel*>()->text();
+    EXPECT_TRUE(facts.contains(QStringLiteral("Сложность: Сложная"))) << facts.toStdString();
+    EXPECT_TRUE(facts.contains(QStringLiteral("Победа: захватить город «Тарвел» (6, 0)"))) << facts.toStdString();
+
+    Pane().ShowTileUnderPointer(QPoint(1, 0));
+    bool named = false;
+    for (const QLabel* label : Pane().findChildren<QLabel*>())
+        named = named || label->text().endsWith(QStringLiteral(" — Замок «Аламар» — синий, рыцарь"));
+    EXPECT_TRUE(named);
+
+    ASSERT_TRUE(Command(Command::MapInfo)->isEnabled());
+    Command(Command::MapInfo)->trigger();
+    auto* dialog = app->MainFrame().findChild<MapInfoDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Сведения о карте"));
+    const QString text = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+    for (const char* line : {"  (3, 2) На север — Аламар", "  (4, 2) Помогите!", "  (5, 2) Засада!",
+                             "  день 29, затем каждые 7 дн.: Прибыл корабль.", "  Говорят, за рекой золото.",
+                             "  Ответы: зеркало, mirror", "  Города и замки: 3"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    dialog->close();
+}
+
+TEST_F(ObjectsWindow, ADamagedObjectsPartOpensTheGroundWithAStatusLine)
+{
+    EveryObjectMap map;
+    map.part.blocks[5].chop(1);
+    MessageBoxWatcher boxes;
+    ASSERT_TRUE(app->OpenMap(files.Write("Damaged.mp2", map.File())));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    EXPECT_TRUE(app->Document().readyToDraw);
+    EXPECT_EQ(Status(),
+              QStringLiteral("Объекты карты не прочитаны: текст в блоке данных 6 не кончается нулевым байтом"));
+    EXPECT_TRUE(Pane().findChild<MapFactsPanel*>()->text().contains(QStringLiteral("Объекты карты не прочитаны")));
+}
+
+} // namespace
