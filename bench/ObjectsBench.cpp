@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
+
 namespace {
 
 constexpr int kReadSide = 144;
 constexpr int kReducedSide = 512;   // fills the view at 1:8
-constexpr int kTilesPerObject = 12; // denser than the game's own maps
+constexpr int kTilesPerObject = 16; // denser than the game's own maps
 
 QString SampleFile()
 {
@@ -63,13 +65,21 @@ void ReadWithObjects(benchmark::State& state)
     }
 }
 
-// Objects of every kind spread over the map, one in every kTilesPerObject tiles.
+// Objects spread over the map, one in every kTilesPerObject tiles, in about
+// the mix of the game's own maps (there, towns and heroes are one object in
+// fourteen; here two).
 std::shared_ptr<const MapObjects> DenseObjects(int side)
 {
+    constexpr std::array kMix = {ObjectKind::Town,          ObjectKind::Hero,     ObjectKind::Site,
+                                 ObjectKind::Site,          ObjectKind::Monster,  ObjectKind::RandomMonster,
+                                 ObjectKind::RandomMonster, ObjectKind::Resource, ObjectKind::Resource,
+                                 ObjectKind::Resource,      ObjectKind::Artifact, ObjectKind::Obelisk,
+                                 ObjectKind::Sign,          ObjectKind::Event};
     auto objects = std::make_shared<MapObjects>();
-    constexpr int kKinds = static_cast<int>(ObjectKind::Obelisk) + 1;
     for (int i = 0, tile = 0; tile < side * side; ++i, tile += kTilesPerObject) {
-        ObjectMarker marker{tile % side, tile / side, static_cast<ObjectKind>(i % kKinds), {}, 0};
+        ObjectMarker marker{tile % side, tile / side, kMix[static_cast<std::size_t>(i) % kMix.size()], {}, 0};
+        if (marker.kind == ObjectKind::Town && i % 28 == 0)
+            marker.kind = ObjectKind::Castle;
         if (marker.kind == ObjectKind::Town || marker.kind == ObjectKind::Castle || marker.kind == ObjectKind::Hero)
             marker.colour = static_cast<std::uint8_t>(i % 6);
         if (marker.kind == ObjectKind::Site) {

@@ -59,6 +59,18 @@ std::int64_t CArchive::Read(void* destination, std::int64_t size)
     return fromBuffer + ReadFromDevice(out + fromBuffer, size - fromBuffer);
 }
 
+std::int64_t CArchive::Skip(std::int64_t size)
+{
+    const std::int64_t fromBuffer = std::min<std::int64_t>(size, end_ - begin_);
+    begin_ += static_cast<int>(fromBuffer);
+    if (fromBuffer == size)
+        return size;
+    const qint64 skipped = device_->skip(size - fromBuffer);
+    if (skipped < 0)
+        throw CFileException(FileErrors::DeviceErrorText(*device_, QFileDevice::ReadError));
+    return fromBuffer + skipped;
+}
+
 std::int64_t CArchive::RemainingLength() const
 {
     if (device_->isSequential())

@@ -32,6 +32,10 @@ public:
     // Reads up to `size` bytes into `destination`; returns how many arrived.
     std::int64_t Read(void* destination, std::int64_t size);
 
+    // Passes over up to `size` bytes without delivering them (a file seeks
+    // past them); returns how many were passed over.
+    std::int64_t Skip(std::int64_t size);
+
     // Bytes left between the read position and the end of the data, or -1 for
     // a device whose length is not known in advance.
     std::int64_t RemainingLength() const;

@@ -20,6 +20,7 @@ constexpr int kTownListEntries = 72;
 constexpr int kSiteListEntries = 144;
 constexpr std::uint8_t kUnusedCoordinate = 0xFF;
 constexpr std::uint8_t kNeutral = 0xFF;
+constexpr std::uint8_t kActionBit = 0x80; // on the tile that carries an object's action
 constexpr int kColours = 6;
 constexpr int kHeroRaces = 7; // a hero's sprite index is colour * 7 + race
 // Real maps keep a few kilobytes after their add-ons; more than this is no map.
@@ -199,19 +200,27 @@ private:
             throw MapObjectsDamage(QStringLiteral("блок %1 назван дважды").arg(number));
     }
 
+    // Finds the action tiles (type with bit 7 set; most tiles are ground or
+    // scenery) in one pass over the grid, and ties each block to its owner.
     void TieBlocksToTiles()
     {
-        for (int y = 0; y < map_.height; ++y) {
-            for (int x = 0; x < map_.width; ++x) {
-                const MapTile& tile = map_.TileAt(x, y);
-                if (!OwnsDataBlock(ObjectTypeOf(tile)))
-                    continue;
-                const int number = BlockNumberOf(tile);
-                CheckBlockNumber(number, QStringLiteral("тайл %1").arg(Place(x, y)));
-                ownerOfBlock_[static_cast<std::size_t>(number)] = static_cast<std::int64_t>(TileIndex(x, y));
-            }
+        const std::size_t count = TileIndex(0, map_.height);
+        const MapTile* tiles = map_.tiles.get();
+        for (std::size_t index = 0; index < count; ++index) {
+            const std::uint8_t type = ObjectTypeOf(tiles[index]);
+            if ((type & kActionBit) == 0)
+                continue;
+            actionTiles_.push_back(index);
+            if (!OwnsDataBlock(type))
+                continue;
+            const int number = BlockNumberOf(tiles[index]);
+            CheckBlockNumber(number, QStringLiteral("тайл %1").arg(Place(XOf(index), YOf(index))));
+            ownerOfBlock_[static_cast<std::size_t>(number)] = static_cast<std::int64_t>(index);
         }
     }
+
+    int XOf(std::size_t index) const { return static_cast<int>(index % static_cast<std::size_t>(map_.width)); }
+    int YOf(std::size_t index) const { return static_cast<int>(index / static_cast<std::size_t>(map_.width)); }
 
     void ReadBlocks()
     {
@@ -258,22 +267,27 @@ private:
                                        .arg(size));
     }
 
-    // Walks the grid once, row-major, collecting every object by its type.
+    // Collects every object by its tile's type, row-major, the listed sites
+    // among them at their places.
     void CollectTileObjects()
     {
         std::stable_sort(sites_.begin(), sites_.end(), [](const SiteOnMap& a, const SiteOnMap& b) {
             return std::tie(a.y, a.x) < std::tie(b.y, b.x);
         });
         auto site = sites_.begin();
-        for (int y = 0; y < map_.height; ++y) {
-            for (int x = 0; x < map_.width; ++x) {
-                for (; site != sites_.end() && site->y == y && site->x == x; ++site) {
-                    objects_.markers.push_back({x, y, ObjectKind::Site, {}, objects_.sites.size()});
-                    objects_.sites.push_back(*site);
-                }
-                CollectTileObject(x, y, map_.TileAt(x, y));
+        const auto addSitesUpTo = [&](int x, int y) {
+            for (; site != sites_.end() && std::tie(site->y, site->x) <= std::tie(y, x); ++site) {
+                objects_.markers.push_back({site->x, site->y, ObjectKind::Site, {}, objects_.sites.size()});
+                objects_.sites.push_back(*site);
             }
+        };
+        for (const std::size_t index : actionTiles_) {
+            const int x = XOf(index);
+            const int y = YOf(index);
+            addSitesUpTo(x, y);
+            CollectTileObject(x, y, map_.tiles[index]);
         }
+        addSitesUpTo(map_.width, map_.height);
     }
 
     void CollectTileObject(int x, int y, const MapTile& tile)
@@ -397,33 +411,32 @@ private:
     std::map<std::size_t, Block> tileBlocks_;
     std::map<std::size_t, std::uint8_t> townTypes_;
     std::vector<SiteOnMap> sites_;
+    std::vector<std::size_t> actionTiles_; // row-major
 };
 
-// Passes over `count` bytes of the archive without keeping them.
-bool SkipBytes(CArchive& ar, std::int64_t count)
+[[noreturn]] void TooLong()
 {
-    std::array<char, 4096> scratch;
-    while (count > 0) {
-        const std::int64_t chunk = std::min<std::int64_t>(count, scratch.size());
-        if (ar.Read(scratch.data(), chunk) != chunk)
-            return false;
-        count -= chunk;
-    }
-    return true;
+    throw MapObjectsDamage(
+        QStringLiteral("после тайлов в файле больше %1 байт: столько данных объектов не бывает").arg(kMaxTailBytes));
 }
 
-// The rest of the archive, at most kMaxTailBytes.
+// The rest of the archive, at most kMaxTailBytes: in one read when its length
+// is known, so that a file costs one more call to the system, not one a page.
 QByteArray ReadTail(CArchive& ar)
 {
     const std::int64_t remaining = ar.RemainingLength();
     if (remaining > kMaxTailBytes)
-        throw MapObjectsDamage(QStringLiteral("после тайлов в файле %1 байт: это не данные объектов").arg(remaining));
+        TooLong();
     QByteArray tail;
-    std::array<char, 4096> chunk;
+    if (remaining >= 0) {
+        tail = QByteArray(static_cast<qsizetype>(remaining), Qt::Uninitialized);
+        tail.truncate(static_cast<qsizetype>(ar.Read(tail.data(), remaining)));
+        return tail;
+    }
+    std::array<char, 65536> chunk;
     for (std::int64_t got; (got = ar.Read(chunk.data(), chunk.size())) > 0;) {
         if (tail.size() + got > kMaxTailBytes)
-            throw MapObjectsDamage(
-                QStringLiteral("после тайлов в файле больше %1 байт: это не данные объектов").arg(kMaxTailBytes));
+            TooLong();
         tail.append(chunk.data(), static_cast<qsizetype>(got));
     }
     return tail;
@@ -451,12 +464,12 @@ MapObjects ReadMapObjects(CArchive& ar, const CH2Map& map)
     const std::int64_t addOns = static_cast<std::uint8_t>(countBytes[0]) | static_cast<std::uint8_t>(countBytes[1]) << 8
                                 | static_cast<std::uint8_t>(countBytes[2]) << 16
                                 | std::int64_t{static_cast<std::uint8_t>(countBytes[3])} << 24;
+    // The add-ons are extra sprite layers of the tiles: checked against the
+    // bytes left, then passed over.
     const std::int64_t remaining = ar.RemainingLength();
-    if (remaining >= 0 && addOns * kAddOnSize > remaining)
+    if ((remaining >= 0 && addOns * kAddOnSize > remaining) || ar.Skip(addOns * kAddOnSize) != addOns * kAddOnSize)
         throw MapObjectsDamage(
             QStringLiteral("дополнительных слоёв тайлов %1, а в файле нет места на столько").arg(addOns));
-    if (!SkipBytes(ar, addOns * kAddOnSize))
-        CutShort(QStringLiteral("дополнительных слоях тайлов"));
     const QByteArray tail = ReadTail(ar);
     return ObjectsParser(map, tail).Parse();
 }

@@ -197,6 +197,35 @@ QImage DrawSprite(const Look& look, int side)
     return sprite;
 }
 
+// Lays `sprite` (premultiplied) over `target` (opaque, 32 bits a pixel) with
+// its top-left corner at (left, top), clipped to the target. A plain loop:
+// a painter's set-up per marker would cost more than the marker's pixels.
+void BlendSprite(QImage& target, const QImage& sprite, int left, int top)
+{
+    const int x0 = std::max(0, -left);
+    const int y0 = std::max(0, -top);
+    const int x1 = std::min(sprite.width(), target.width() - left);
+    const int y1 = std::min(sprite.height(), target.height() - top);
+    for (int y = y0; y < y1; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(top + y)) + left;
+        for (int x = x0; x < x1; ++x) {
+            const QRgb pixel = from[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 0)
+                continue;
+            if (alpha == 255) {
+                to[x] = pixel;
+                continue;
+            }
+            const QRgb under = to[x];
+            const int keep = 255 - alpha;
+            to[x] = qRgb(qRed(pixel) + qRed(under) * keep / 255, qGreen(pixel) + qGreen(under) * keep / 255,
+                         qBlue(pixel) + qBlue(under) * keep / 255);
+        }
+    }
+}
+
 } // namespace
 
 const QImage& ObjectMarkerPainter::Sprite(const ObjectMarker& marker, const MapObjects& objects, int tileSize)
@@ -214,20 +243,18 @@ void ObjectMarkerPainter::Draw(QImage& target, const MapObjects& objects, int c0
 {
     if (objects.markers.empty() || tileSize < 1)
         return;
+    Q_ASSERT(target.format() == QImage::Format_RGB32);
     // A marker may reach beyond its tile by up to half the largest sprite.
     const int reach = (SpriteSide(ObjectKind::Castle, tileSize) + tileSize - 1) / tileSize;
     const auto first = std::lower_bound(objects.markers.begin(), objects.markers.end(), r0 - reach,
                                         [](const ObjectMarker& marker, int row) { return marker.y < row; });
-    std::optional<QPainter> painter;
     for (auto marker = first; marker != objects.markers.end() && marker->y <= r1 + reach; ++marker) {
         if (marker->x < c0 - reach || marker->x > c1 + reach || !ShownAtSize(marker->kind, tileSize))
             continue;
-        if (!painter)
-            painter.emplace(&target);
         const QImage& sprite = Sprite(*marker, objects, tileSize);
         const int centreX = (marker->x - c0) * tileSize + tileSize / 2;
         const int centreY = (marker->y - r0) * tileSize + tileSize / 2;
-        painter->drawImage(centreX - sprite.width() / 2, centreY - sprite.height() / 2, sprite);
+        BlendSprite(target, sprite, centreX - sprite.width() / 2, centreY - sprite.height() / 2);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QImage>
 
 #include <map>
-#include <optional>
 #include <tuple>
 
 // Draws a marker on each object of a map, above its ground: towns and castles
@@ -24,7 +23,8 @@ public:
     static constexpr int kSmallKindsTileSize = 8;
 
     // Draws the markers of the objects whose action tiles lie in columns
-    // c0..c1 and rows r0..r1 into `target`, tile (c0, r0) at its top-left
+    // c0..c1 and rows r0..r1 into `target` (QImage::Format_RGB32, as the
+    // tiles are drawn), tile (c0, r0) at its top-left
     // corner, tiles `tileSize` pixels wide. Markers of tiles just outside the
     // range that reach into it are drawn too, so that bands and exposed
     // pieces drawn one by one join without seams.
