@@ -14,16 +14,26 @@ inline QString OptionsPage() { return QStringLiteral("Параметры"); }
 inline QString Close() { return QStringLiteral("Закрыть"); }
 inline QString AllCommands() { return QStringLiteral("Все команды"); }
 
-inline QString Categories() { return QStringLiteral("Категории:"); }
+inline QString Categories() { return QStringLiteral("К&атегории:"); }
 inline QString Category() { return QStringLiteral("Категория:"); }
 inline QString Commands() { return QStringLiteral("Команды:"); }
+inline QString CommandList() { return QStringLiteral("Ко&манды:"); }
 inline QString Description() { return QStringLiteral("Описание:"); }
 inline QString DragHint()
 {
-    return QStringLiteral("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка. "
-                          "Пока открыто это окно, кнопки и пункты меню можно перетаскивать, а перетащенные за пределы "
-                          "панелей и меню удаляются.");
+    return QStringLiteral("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка "
+                          "или выберите место ниже и нажмите «Добавить». Пока открыто это окно, кнопки и пункты меню "
+                          "можно перетаскивать, а перетащенные за пределы панелей и меню удаляются. С клавиатуры: "
+                          "Delete удаляет выбранную кнопку или пункт, Ctrl со стрелкой передвигает его, Shift+F10 "
+                          "открывает меню кнопки.");
 }
+inline QString AddTo() { return QStringLiteral("&Куда:"); }
+inline QString Place() { return QStringLiteral("Мес&то:"); }
+inline QString AtTheEnd() { return QStringLiteral("В конец"); }
+inline QString AfterSelected() { return QStringLiteral("После выбранного элемента"); }
+inline QString Add() { return QStringLiteral("&Добавить"); }
+inline QString ToolbarTarget(const QString& title) { return QStringLiteral("Панель «%1»").arg(title); }
+inline QString MenuTarget(const QString& path) { return QStringLiteral("Меню «%1»").arg(path); }
 
 inline QString Toolbars() { return QStringLiteral("Панели инструментов:"); }
 inline QString Create() { return QStringLiteral("Создать..."); }
