@@ -141,7 +141,7 @@ TEST_F(Customizing, OptionsButtonAddsAndRemovesResourceButtons)
 // drop point itself, as the platform would.
 class AltDrag : public Customizing {
 protected:
-    void DragButton(int command, QWidget* dropTarget, QPoint dropAt)
+    void DragButton(int command, QWidget* dropTarget, QPoint dropAt, Qt::KeyboardModifiers held = Qt::AltModifier)
     {
         Manager().DragEditor().SetDragRunner([&](QDrag& drag) {
             if (!dropTarget)
@@ -157,9 +157,9 @@ protected:
         QWidget* button = standard.widgetForAction(app->Commands().Action(command));
         ASSERT_TRUE(button);
         const QPoint start = button->rect().center();
-        QTest::mousePress(button, Qt::LeftButton, Qt::AltModifier, start);
+        QTest::mousePress(button, Qt::LeftButton, held, start);
         QTest::mouseMove(button, start + QPoint(QApplication::startDragDistance() + 5, 0));
-        QTest::mouseRelease(button, Qt::LeftButton, Qt::AltModifier, start);
+        QTest::mouseRelease(button, Qt::LeftButton, held, start);
         QTest::qWait(0);
     }
 };
@@ -183,7 +183,8 @@ TEST_F(AltDrag, MovesAButtonWithinAndBetweenToolbarsAndRemovesItOffThem)
     EXPECT_EQ(Buttons(QString::number(kFirstUserToolbar)), std::vector<BarItem>{BarItem::Command(Command::FileOpen)});
     EXPECT_FALSE(Manager().Model().Bars().Bar(kStandard).Contains(BarItem::Command(Command::FileOpen)));
 
-    DragButton(Command::EditCopy, nullptr, {});
+    // Alt+Shift too, which window managers that take Alt+drag leave alone.
+    DragButton(Command::EditCopy, nullptr, {}, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_FALSE(Manager().Model().Bars().Bar(kStandard).Contains(BarItem::Command(Command::EditCopy)));
     EXPECT_FALSE(standard.actions().contains(app->Commands().Action(Command::EditCopy)));
 }

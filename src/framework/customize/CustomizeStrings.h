@@ -93,6 +93,11 @@ inline QStringList MenuAnimations()
     return {QStringLiteral("Нет"), QStringLiteral("Развертывание"), QStringLiteral("Скольжение"),
             QStringLiteral("Проявление")};
 }
+inline QString QuickArrangeHint()
+{
+    return QStringLiteral("Кнопки панелей инструментов можно перетаскивать и вне этого окна, удерживая Alt или "
+                          "Alt+Shift (если Alt с перетаскиванием занят оконным менеджером).");
+}
 inline QString MenuShadows() { return QStringLiteral("Отбрасывать тени от меню"); }
 
 inline QString AddOrRemoveButtons() { return QStringLiteral("Добавить или удалить кнопки"); }
