@@ -212,7 +212,8 @@ void CMainFrame::DeclareCustomization()
         Command::ViewToolbars,
     });
     // From the current directory, not the program's.
-    customization_->Model().SetImages(UserImages::Load(QDir::current().filePath(kUserImagesFile)));
+    const QString userImages = QDir::current().filePath(kUserImagesFile);
+    customization_->Model().SetImages(UserImages::Load(userImages), userImages);
 }
 
 QMenu* CMainFrame::createPopupMenu()

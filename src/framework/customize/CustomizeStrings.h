@@ -114,5 +114,17 @@ inline QString ButtonImageCaption() { return QStringLiteral("Значок кно
 inline QString CommandImage() { return QStringLiteral("Значок команды"); }
 inline QString UserImagesLabel() { return QStringLiteral("Значки пользователя:"); }
 inline QString NoUserImages() { return QStringLiteral("Значков пользователя нет."); }
+inline QString DrawImage() { return QStringLiteral("&Нарисовать..."); }
+inline QString EditImage() { return QStringLiteral("&Изменить..."); }
+inline QString ImageEditorCaption() { return QStringLiteral("Значок пользователя"); }
+inline QString PencilTool() { return QStringLiteral("&Карандаш"); }
+inline QString FillTool() { return QStringLiteral("&Заливка"); }
+inline QString OtherColour() { return QStringLiteral("&Другой цвет..."); }
+inline QString ClearImage() { return QStringLiteral("&Очистить"); }
+inline QString ImportImage() { return QStringLiteral("И&мпорт..."); }
+inline QString ImportFailed(const QString& path, const QString& why)
+{
+    return QStringLiteral("Не удалось прочитать рисунок «%1»: %2").arg(path, why);
+}
 inline QString ButtonText() { return QStringLiteral("Текст кнопки:"); }
 } // namespace CustomizeStrings

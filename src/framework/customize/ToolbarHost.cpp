@@ -47,10 +47,12 @@ ToolbarHost::ToolbarHost(QMainWindow& window, Customization& customization, Comm
         if (toolbars_.contains(key.toInt()))
             Fill(key.toInt());
     });
-    connect(&customization_, &Customization::optionsChanged, this, [this] {
-        for (const int id : toolbars_.keys())
-            Fill(id);
-    });
+    for (const auto signal : {&Customization::optionsChanged, &Customization::imagesChanged}) {
+        connect(&customization_, signal, this, [this] {
+            for (const int id : toolbars_.keys())
+                Fill(id);
+        });
+    }
 }
 
 QToolBar* ToolbarHost::AddToolbar(int id, const QString& title, const std::vector<int>& buttons)
