@@ -22,6 +22,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -186,6 +187,8 @@ void CMainFrame::DeclareCustomization()
     customize->setText(LoadString(StringId::CustomizeLabel));
     ToolbarHost& toolbars = customization_->Toolbars();
     toolbars.AddOptionsButton(PaneId::StandardToolbar, customize);
+    // The options buttons' menus, for the keyboard too.
+    buttonsMenu_ = toolbars.CreateButtonsMenu(this);
     connect(&toolbars, &ToolbarHost::toolbarCreated, this, [this, customize](int id) {
         if (customization_->Model().IsUserToolbarId(id))
             customization_->Toolbars().AddOptionsButton(id, customize);
@@ -209,7 +212,8 @@ void CMainFrame::DeclareCustomization()
         Command::ViewToolbars,
     });
     // From the current directory, not the program's.
-    customization_->Model().SetImages(UserImages::Load(QDir::current().filePath(kUserImagesFile)));
+    const QString userImages = QDir::current().filePath(kUserImagesFile);
+    customization_->Model().SetImages(UserImages::Load(userImages), userImages);
 }
 
 QMenu* CMainFrame::createPopupMenu()
@@ -233,7 +237,7 @@ QList<QAction*> CMainFrame::PaneList() const
 QList<QAction*> CMainFrame::PaneMenuItems() const
 {
     commands_.UpdateStates();
-    return PaneList() << paneListSeparator_ << commands_.Action(Command::Customize);
+    return PaneList() << paneListSeparator_ << buttonsMenu_->menuAction() << commands_.Action(Command::Customize);
 }
 
 void CMainFrame::AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area)
@@ -354,6 +358,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         UpdateLockIndicators();
         ReturnKeyboardFromFloatingToolbar(watched);
         break;
+    case QEvent::ShortcutOverride:
+        // Accepting the override hands the key to the focused control.
+        if (IsMapSteppingKeyOfAControl(watched, *static_cast<QKeyEvent*>(event)))
+            event->accept();
+        break;
     default:
         break;
     }
@@ -371,6 +380,22 @@ void CMainFrame::ReturnKeyboardFromFloatingToolbar(QObject* activated)
         activateWindow();
         centralWidget()->setFocus(Qt::OtherFocusReason);
     });
+}
+
+// Space and Backspace step through the folder's maps only while the map (or
+// the window itself) has the keyboard; a focused button or field keeps them.
+bool CMainFrame::IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const
+{
+    auto* focused = qobject_cast<QWidget*>(watched);
+    if (!focused || focused != QApplication::focusWidget() || focused->window() != this || focused == this
+        || focused == centralWidget() || centralWidget()->isAncestorOf(focused))
+        return false;
+    const QKeySequence pressed(key.keyCombination());
+    for (const int command : {Command::NextMap, Command::PreviousMap}) {
+        if (commands_.Action(command)->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
 }
 
 void CMainFrame::UpdateLockIndicators()

@@ -5,6 +5,7 @@
 class CommandTable;
 class CustomizationManager;
 class QDockWidget;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSettings;
@@ -60,18 +61,20 @@ private:
     void CreateStatusBar();
     void DeclareCustomization();
     QList<QAction*> PaneList() const;
-    // The pane list, then the customise item.
+    // The pane list, the toolbars' buttons to add or remove, then the customise item.
     QList<QAction*> PaneMenuItems() const;
     void UpdateRecentFileItems();
     void UpdateLockIndicators();
     void RestoreNormalGeometry(const QByteArray& saved);
     void ReturnKeyboardFromFloatingToolbar(QObject* activated);
+    bool IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const;
 
     CommandTable& commands_;
     RecentFileList& recentFiles_;
     QToolBar* menuBarPane_ = nullptr;
     CustomizationManager* customization_;
     QAction* paneListSeparator_;
+    QMenu* buttonsMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QList<QDockWidget*> dockPanes_;
     QString recentPlaceholder_; // the File menu's item while no file was opened yet

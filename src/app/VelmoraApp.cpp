@@ -215,6 +215,8 @@ void CVelmoraApp::BindPrintCommands()
     commands_.SetHandler(Command::FilePrintPreview, [this] { OnFilePrintPreview(); });
     commands_.SetHandler(Command::FilePrintSetup, [this] { printer_->PageSetup(frame_.get()); });
     commands_.SetHandler(Command::PreviewClose, [this] { printer_->ClosePreview(); });
+    // The preview's close button; its tooltip comes from its prompt.
+    commands_.Action(Command::PreviewClose)->setText(QStringLiteral("&Закрыть"));
 }
 
 void CVelmoraApp::OnFilePrintPreview()

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -32,6 +33,11 @@ CommandHints::CommandHints(QStatusBar& statusBar, QObject* parent) : QObject(par
 
 QString CommandHints::TooltipText(const QIcon& icon, const QString& name, const QString& description, const QFont& font)
 {
+    // A command whose prompt has no short name is named by its description:
+    // it is said once.
+    if (description.isEmpty() || description == name)
+        return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td>%1&nbsp;<b>%2</b></td></tr></table>")
+            .arg(InlineImage(icon), name.toHtmlEscaped());
     const bool fitsOnOneLine = QFontMetrics(font).horizontalAdvance(description) <= kMaxDescriptionWidth;
     const QString escaped = description.toHtmlEscaped();
     const QString descriptionCell =
@@ -54,6 +60,10 @@ bool CommandHints::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         ShowGreyedPrompt(watched, event);
         break;
+    case QEvent::StatusTip:
+        // Leaving an enabled item for a greyed one, the menu clears the
+        // enabled item's prompt after the greyed one's was shown.
+        return prompted_ && static_cast<QStatusTipEvent*>(event)->tip().isEmpty();
     default:
         break;
     }

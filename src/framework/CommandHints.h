@@ -24,7 +24,8 @@ public:
     static constexpr int kMaxDescriptionWidth = 200;
 
     // The tooltip's rich text for a command shown with `icon`, `name` and
-    // `description`, laid out for `font`.
+    // `description`, laid out for `font`; the name alone when the description
+    // says the same.
     static QString TooltipText(const QIcon& icon, const QString& name, const QString& description, const QFont& font);
 
 private:

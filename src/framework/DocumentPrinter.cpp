@@ -1,8 +1,8 @@
 #include "framework/DocumentPrinter.h"
 
 #include "framework/PrintPreview.h"
+#include "framework/PrintSetupDialog.h"
 
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -34,7 +34,7 @@ bool DocumentPrinter::SelectPrinter(const QString& name)
 
 void DocumentPrinter::PageSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(&printer_, parent);
+    PrintSetupDialog dialog(printer_, parent);
     dialog.exec();
 }
 

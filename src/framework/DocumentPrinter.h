@@ -37,7 +37,7 @@ public:
     // printer has that name.
     bool SelectPrinter(const QString& name);
 
-    // The page set-up dialog: paper, orientation and margins.
+    // The print set-up: the printer, then paper, orientation and margins.
     void PageSetup(QWidget* parent);
 
     // Shows the page as it will print, modally. `pages` is how many pages

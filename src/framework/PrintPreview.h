@@ -18,6 +18,7 @@ public:
     int PagesSideBySide() const;
     void SetPagesSideBySide(int pages);
 
+    // Buttons for `actions` at the end of the toolbar.
     void AddToolbarActions(const QList<QAction*>& actions);
 
 signals:
@@ -25,6 +26,8 @@ signals:
     void paintRequested(QPrinter* printer);
 
 private:
+    void MakeReachableByKeyboard();
+
     QPrintPreviewWidget* pages_;
     QToolBar* toolBar_;
     QAction* singlePage_;

@@ -14,6 +14,7 @@
 #include "framework/customize/CustomizableMenu.h"
 #include "framework/customize/CustomizationManager.h"
 #include "framework/customize/ToolbarHost.h"
+#include "framework/customize/UserImageEditor.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -141,7 +142,7 @@ TEST_F(Customizing, OptionsButtonAddsAndRemovesResourceButtons)
 // drop point itself, as the platform would.
 class AltDrag : public Customizing {
 protected:
-    void DragButton(int command, QWidget* dropTarget, QPoint dropAt)
+    void DragButton(int command, QWidget* dropTarget, QPoint dropAt, Qt::KeyboardModifiers held = Qt::AltModifier)
     {
         Manager().DragEditor().SetDragRunner([&](QDrag& drag) {
             if (!dropTarget)
@@ -157,9 +158,9 @@ protected:
         QWidget* button = standard.widgetForAction(app->Commands().Action(command));
         ASSERT_TRUE(button);
         const QPoint start = button->rect().center();
-        QTest::mousePress(button, Qt::LeftButton, Qt::AltModifier, start);
+        QTest::mousePress(button, Qt::LeftButton, held, start);
         QTest::mouseMove(button, start + QPoint(QApplication::startDragDistance() + 5, 0));
-        QTest::mouseRelease(button, Qt::LeftButton, Qt::AltModifier, start);
+        QTest::mouseRelease(button, Qt::LeftButton, held, start);
         QTest::qWait(0);
     }
 };
@@ -183,7 +184,8 @@ TEST_F(AltDrag, MovesAButtonWithinAndBetweenToolbarsAndRemovesItOffThem)
     EXPECT_EQ(Buttons(QString::number(kFirstUserToolbar)), std::vector<BarItem>{BarItem::Command(Command::FileOpen)});
     EXPECT_FALSE(Manager().Model().Bars().Bar(kStandard).Contains(BarItem::Command(Command::FileOpen)));
 
-    DragButton(Command::EditCopy, nullptr, {});
+    // Alt+Shift too, which window managers that take Alt+drag leave alone.
+    DragButton(Command::EditCopy, nullptr, {}, Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_FALSE(Manager().Model().Bars().Bar(kStandard).Contains(BarItem::Command(Command::EditCopy)));
     EXPECT_FALSE(standard.actions().contains(app->Commands().Action(Command::EditCopy)));
 }
@@ -275,6 +277,49 @@ TEST(UserImages, AreLookedForInTheCurrentDirectory)
         app.MainFrame().close();
     }
     QDir::setCurrent(before);
+}
+
+TEST(UserImageEditor, WhatIsDrawnOrImportedIsSavedPixelForPixel)
+{
+    TestFiles files;
+    const QString path = files.Path("UserImages.bmp");
+    Customization customization;
+    customization.SetImages(UserImages::Load(path), path);
+
+    UserImageEditor editor({});
+    editor.show();
+    editor.SetColour(Qt::red);
+    const auto press = [&](Qt::Key key) { QTest::keyClick(editor.focusWidget(), key); };
+    press(Qt::Key_Space); // the pencil at the top-left pixel
+    press(Qt::Key_Right);
+    press(Qt::Key_Space);
+    editor.SetColour(Qt::blue);
+    editor.SetFillTool(true);
+    press(Qt::Key_Down);
+    press(Qt::Key_Space); // the white rest turns blue
+    QString error;
+    EXPECT_EQ(customization.StoreImage(-1, editor.Image(), error), 0) << error.toStdString();
+
+    QImage green(32, 30, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(files.Path("green.png")));
+    UserImageEditor importer({});
+    ASSERT_TRUE(importer.Import(files.Path("green.png")));
+    EXPECT_EQ(customization.StoreImage(-1, importer.Image(), error), 1) << error.toStdString();
+
+    const UserImages saved = UserImages::Load(path);
+    ASSERT_EQ(saved.Count(), 2) << "kept in the file, for the next start";
+    const struct {
+        int image;
+        QPoint pixel;
+        QColor colour;
+    } pixels[] = {
+        {0, {0, 0}, Qt::red},    {0, {1, 0}, Qt::red},   {0, {1, 1}, Qt::blue},
+        {0, {15, 14}, Qt::blue}, {1, {0, 0}, Qt::green}, {1, {15, 14}, Qt::green},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(saved.Image(p.image).pixelColor(p.pixel), p.colour)
+            << p.image << " " << p.pixel.x() << "," << p.pixel.y();
 }
 
 } // namespace

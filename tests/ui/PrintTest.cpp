@@ -174,7 +174,7 @@ protected:
     }
 
     // Runs the preview, doing `whileShown` in it before closing it with its
-    // close button; returns the close button's tooltip.
+    // close button; returns the close button's text, tooltip and prompt.
     QString RunPreview(const std::function<void(PrintPreview&)>& whileShown)
     {
         QString tooltip;
@@ -185,9 +185,15 @@ protected:
                 return;
             }
             whileShown(*preview);
-            QAction* close = app->Commands().Action(Command::PreviewClose);
-            EXPECT_TRUE(preview->findChild<QToolBar*>()->actions().contains(close));
-            tooltip = close->toolTip() + "|" + close->statusTip();
+            auto* toolBar = preview->findChild<QToolBar*>();
+            QAction* close = toolBar->actions().last();
+            tooltip = close->text() + "|" + close->toolTip() + "|" + close->statusTip();
+            for (QAction* button : toolBar->actions()) {
+                if (button->isSeparator())
+                    continue;
+                EXPECT_EQ(toolBar->widgetForAction(button)->focusPolicy(), Qt::StrongFocus) << "reached by Tab";
+                EXPECT_EQ(button->shortcut(), QKeySequence::mnemonic(button->text())) << "and by Alt";
+            }
             close->trigger();
         });
         app->Commands().Action(Command::FilePrintPreview)->trigger();
@@ -206,7 +212,7 @@ TEST_F(PrintCommands, PreviewStartsWithTheSavedPageCountAndSavesTheLastOne)
             EXPECT_EQ(preview.PagesSideBySide(), expected);
             preview.SetPagesSideBySide(chosen);
         });
-        EXPECT_EQ(tooltip, "Отменить просмотр|Выход из режима предварительного просмотра");
+        EXPECT_EQ(tooltip, "&Закрыть|Отменить просмотр|Выход из режима предварительного просмотра");
         EXPECT_EQ(QSettings("Tarvell", "Velmora").value("Settings/PreviewPages").toInt(), chosen);
     }
 }

@@ -52,6 +52,14 @@ int DropIndex(const QToolBar& toolbar, const QPoint& pos)
     return index;
 }
 
+// Alt, or Alt+Shift for window managers that take Alt+drag to move windows
+// and leave Alt+Shift+drag to the program.
+bool IsQuickArrangeDrag(Qt::KeyboardModifiers modifiers)
+{
+    modifiers &= Qt::AltModifier | Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier;
+    return modifiers == Qt::AltModifier || modifiers == (Qt::AltModifier | Qt::ShiftModifier);
+}
+
 } // namespace
 
 BarDragEditor::BarDragEditor(CommandBarSet& bars, const ToolbarHost& toolbars, QObject* parent)
@@ -94,7 +102,7 @@ bool BarDragEditor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool menu = qobject_cast<CustomizableMenu*>(watched);
-        const bool altDrag = !menu && mouse->modifiers().testFlag(Qt::AltModifier);
+        const bool altDrag = !menu && IsQuickArrangeDrag(mouse->modifiers());
         if (mouse->button() != Qt::LeftButton || !(editMode_ || altDrag))
             return false;
         pressed_ = EntryAt(watched, mouse->position().toPoint());

@@ -17,7 +17,7 @@ class ToolbarHost;
 
 // Moves toolbar buttons and menu items by drag and drop: while the window is
 // customised (edit mode) any button or item, otherwise a button dragged with
-// Alt held. A drop on a toolbar or menu puts the entry there; a button or
+// Alt or Alt+Shift held. A drop on a toolbar or menu puts the entry there; a button or
 // item dropped anywhere else is removed. Commands dragged from the
 // customisation dialog arrive the same way. Every change goes to the bars.
 class BarDragEditor : public QObject {

@@ -65,7 +65,7 @@ void ShowButtonContextMenu(Customization& customization, const CommandCatalogue&
         changed.text = text.trimmed() == defaultName ? QString() : text.trimmed();
         replace(changed);
     } else if (chosen == image) {
-        ButtonImageDialog dialog(catalogue.Icon(item.id), customization.Images(), item.userImage, parent);
+        ButtonImageDialog dialog(catalogue.Icon(item.id), customization, item.userImage, parent);
         if (dialog.exec() != QDialog::Accepted)
             return;
         changed.userImage = dialog.Chosen();

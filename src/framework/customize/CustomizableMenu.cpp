@@ -4,10 +4,10 @@
 #include "framework/customize/Customization.h"
 #include "framework/customize/MenuHost.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
-#include <QWidgetAction>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -32,17 +32,11 @@ QIcon DoubleChevron(const QColor& colour)
 } // namespace
 
 CustomizableMenu::CustomizableMenu(MenuHost& host, QString key, bool personalized, QWidget* parent)
-    : QMenu(parent), host_(host), key_(std::move(key)), personalized_(personalized),
-      expandItem_(new QWidgetAction(this))
+    : QMenu(parent), host_(host), key_(std::move(key)), personalized_(personalized), expandItem_(new QAction(this))
 {
     setTitle(host_.Model().Bars().Bar(key_).Title());
-    auto* button = new QToolButton(this);
-    button->setIcon(DoubleChevron(palette().color(QPalette::WindowText)));
-    button->setAutoRaise(true);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // Expanding rebuilds the menu, which must not happen inside the button's own click.
-    connect(button, &QToolButton::clicked, this, [this] { QTimer::singleShot(0, this, &CustomizableMenu::Expand); });
-    expandItem_->setDefaultWidget(button);
+    expandItem_->setIcon(DoubleChevron(palette().color(QPalette::WindowText)));
+    expandItem_->setToolTip(QStringLiteral("Развернуть меню"));
 
     expandTimer_.setSingleShot(true);
     expandTimer_.setInterval(kExpandDelayMs);
@@ -60,7 +54,14 @@ CustomizableMenu::CustomizableMenu(MenuHost& host, QString key, bool personalize
     Rebuild();
 }
 
-QAction* CustomizableMenu::ExpandItem() const { return expandItem_; }
+QAction* CustomizableMenu::ItemForBarIndex(int index) const
+{
+    for (auto it = barIndex_.begin(); it != barIndex_.end(); ++it) {
+        if (it.value() == index)
+            return const_cast<QAction*>(it.key());
+    }
+    return nullptr;
+}
 
 bool CustomizableMenu::ShowsEverything() const
 {
@@ -79,8 +80,49 @@ void CustomizableMenu::OnAboutToShow()
 
 void CustomizableMenu::Expand()
 {
+    QAction* selected = activeAction();
     expanded_ = true;
     Rebuild();
+    if (!isVisible())
+        return;
+    if (selected && selected != expandItem_ && actions().contains(selected))
+        setActiveAction(selected);
+    else if (QAction* first = FirstMarkedItem())
+        setActiveAction(first);
+}
+
+QAction* CustomizableMenu::FirstMarkedItem() const
+{
+    for (QAction* action : actions()) {
+        if (marked_.contains(action))
+            return action;
+    }
+    return nullptr;
+}
+
+void CustomizableMenu::keyPressEvent(QKeyEvent* event)
+{
+    const bool onExpandItem = activeAction() == expandItem_ && actions().contains(expandItem_);
+    const bool choose =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool expandAtOnce = event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::ControlModifier);
+    if (hasHiddenItems_ && ((onExpandItem && choose) || expandAtOnce)) {
+        Expand();
+        event->accept();
+        return;
+    }
+    QMenu::keyPressEvent(event);
+}
+
+// A click on the expand item opens the menu out rather than closing it.
+void CustomizableMenu::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (hasHiddenItems_ && event->button() == Qt::LeftButton && actionAt(event->position().toPoint()) == expandItem_) {
+        Expand();
+        event->accept();
+        return;
+    }
+    QMenu::mouseReleaseEvent(event);
 }
 
 void CustomizableMenu::Rebuild()
@@ -149,16 +191,29 @@ CustomizableMenu* CustomizableMenu::Submenu(int index)
     return host_.CreateMenu(key, personalized_, this);
 }
 
-// The marked items lie under a veil of the menu's base colour, so the items
-// the user chose before stand out.
+// The items shown only because the menu was expanded carry a lighter band
+// beside their icons; their text stays as readable as any other item's.
 void CustomizableMenu::paintEvent(QPaintEvent* event)
 {
     QMenu::paintEvent(event);
     if (marked_.isEmpty())
         return;
     QPainter painter(this);
-    QColor veil = palette().color(QPalette::Base);
-    veil.setAlpha(110);
-    for (QAction* action : marked_)
-        painter.fillRect(actionGeometry(action), veil);
+    const QColor band = palette().color(QPalette::Window).lighter(112);
+    for (QAction* action : marked_) {
+        if (action == activeAction())
+            continue; // the highlight marks it enough
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        option.rect = actionGeometry(action);
+        const int iconColumn =
+            std::max(option.maxIconWidth, style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this)) + 8;
+        const QRect bandRect(option.rect.topLeft(), QSize(iconColumn, option.rect.height()));
+        painter.save();
+        painter.fillRect(bandRect, band);
+        // The icon or check mark goes back over the band.
+        painter.setClipRect(bandRect);
+        style()->drawControl(QStyle::CE_MenuItem, &option, &painter, this);
+        painter.restore();
+    }
 }

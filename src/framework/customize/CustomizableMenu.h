@@ -6,12 +6,13 @@
 #include <QTimer>
 
 class MenuHost;
-class QWidgetAction;
 
 // A menu built, each time it opens, from its bar in the customisation. A
 // personalised menu shows its submenus, its lists, and the commands the
 // personalisation keeps; the others wait behind an expand item (a double
-// chevron) at the bottom, which shows the whole menu with them marked.
+// chevron) at the bottom, which shows the whole menu with them marked. The
+// expand item answers the mouse, Return and Space; Ctrl+Down expands the menu
+// wherever its selection is.
 class CustomizableMenu : public QMenu {
     Q_OBJECT
 public:
@@ -23,23 +24,30 @@ public:
 
     // Fills the menu from its bar as it stands.
     void Rebuild();
-    // Shows every item, the ones that were hidden marked.
+    // Shows every item, the ones that were hidden marked. The selection stays
+    // on its item, or, if that was the expand item, goes to the first item
+    // that was hidden.
     void Expand();
 
     bool HasHiddenItems() const { return hasHiddenItems_; }
     // The items shown only because the menu was expanded.
     const QSet<QAction*>& MarkedItems() const { return marked_; }
-    QAction* ExpandItem() const;
+    QAction* ExpandItem() const { return expandItem_; }
     // Which entry of the bar an item of the menu stands for; -1 for none.
     int BarIndexOf(const QAction* action) const { return barIndex_.value(action, -1); }
+    // The item that stands for entry `index` of the bar; none if it is not shown.
+    QAction* ItemForBarIndex(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void OnAboutToShow();
     CustomizableMenu* Submenu(int index);
     bool ShowsEverything() const;
+    QAction* FirstMarkedItem() const;
 
     MenuHost& host_;
     QString key_;
@@ -48,6 +56,6 @@ private:
     bool hasHiddenItems_ = false;
     QSet<QAction*> marked_;
     QHash<const QAction*, int> barIndex_;
-    QWidgetAction* expandItem_;
+    QAction* expandItem_;
     QTimer expandTimer_;
 };

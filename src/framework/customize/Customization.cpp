@@ -27,3 +27,21 @@ std::optional<int> Customization::CreateUserToolbar(const QString& title)
     }
     return std::nullopt;
 }
+
+void Customization::SetImages(UserImages images, QString file)
+{
+    images_ = std::move(images);
+    imagesFile_ = std::move(file);
+}
+
+std::optional<int> Customization::StoreImage(int index, const QImage& image, QString& error)
+{
+    UserImages changed = images_;
+    const int stored = changed.Put(index, image);
+    error = changed.Save(imagesFile_);
+    if (!error.isEmpty())
+        return std::nullopt;
+    images_ = std::move(changed);
+    emit imagesChanged();
+    return stored;
+}

@@ -26,7 +26,12 @@ public:
     UsageCounter& Usage() { return usage_; }
     const UsageCounter& Usage() const { return usage_; }
     const UserImages& Images() const { return images_; }
-    void SetImages(UserImages images) { images_ = std::move(images); }
+    // The user images, read from `file`, where StoreImage keeps them.
+    void SetImages(UserImages images, QString file = {});
+    // Puts `image` among the user images (at `index`, or as a new one) and
+    // writes them to their file. Its index, or nothing with `error` saying
+    // why, the images then left as they were.
+    std::optional<int> StoreImage(int index, const QImage& image, QString& error);
 
     const CustomizeOptions& Options() const { return options_; }
     void SetOptions(const CustomizeOptions& options);
@@ -41,12 +46,14 @@ public:
 
 signals:
     void optionsChanged();
+    void imagesChanged();
 
 private:
     CommandBarSet bars_;
     ShortcutMap shortcuts_;
     UsageCounter usage_;
     UserImages images_;
+    QString imagesFile_;
     CustomizeOptions options_;
     int firstUserToolbar_ = 0;
     int lastUserToolbar_ = -1;

@@ -2,6 +2,7 @@
 
 #include "framework/CommandTable.h"
 #include "framework/customize/BarDragEditor.h"
+#include "framework/customize/BarKeyEditor.h"
 #include "framework/customize/ButtonContextMenu.h"
 #include "framework/customize/CustomizableMenu.h"
 #include "framework/customize/CustomizeDialog.h"
@@ -21,7 +22,8 @@ CustomizationManager::CustomizationManager(QMainWindow& window, CommandTable& co
     : QObject(&window), window_(window), commands_(commands), catalogue_(commands, std::move(menus), std::move(listed)),
       menus_(new MenuHost(customization_, commands, this)),
       toolbars_(new ToolbarHost(window, customization_, commands, catalogue_)),
-      dragEditor_(new BarDragEditor(customization_.Bars(), *toolbars_, this))
+      dragEditor_(new BarDragEditor(customization_.Bars(), *toolbars_, this)),
+      keyEditor_(new BarKeyEditor(customization_.Bars(), *toolbars_, this))
 {
     connect(&commands_, &CommandTable::executed, this, [this](int command) {
         customization_.Usage().Record(command);
@@ -37,15 +39,24 @@ CustomizationManager::CustomizationManager(QMainWindow& window, CommandTable& co
             [this](QToolBar* toolbar) { dragEditor_->WatchToolbar(*toolbar); });
     connect(menus_, &MenuHost::menuCreated, dragEditor_,
             [this](CustomizableMenu* menu) { dragEditor_->WatchMenu(*menu); });
-    connect(dragEditor_, &BarDragEditor::buttonMenuRequested, this,
-            [this](const QString& key, int index, const QPoint& at) {
-                ShowButtonContextMenu(customization_, catalogue_, key, index, at, &window_);
-            });
+    // The key editor watches after the drag editor, so that it sees a press first.
+    connect(toolbars_, &ToolbarHost::toolbarFilled, keyEditor_,
+            [this](QToolBar* toolbar) { keyEditor_->WatchToolbar(*toolbar); });
+    connect(menus_, &MenuHost::menuCreated, keyEditor_,
+            [this](CustomizableMenu* menu) { keyEditor_->WatchMenu(*menu); });
+    const auto showButtonMenu = [this](const QString& key, int index, const QPoint& at) {
+        ShowButtonContextMenu(customization_, catalogue_, key, index, at, &window_);
+    };
+    connect(dragEditor_, &BarDragEditor::buttonMenuRequested, this, showButtonMenu);
+    connect(keyEditor_, &BarKeyEditor::buttonMenuRequested, this, showButtonMenu);
     ApplyOptions();
 }
 
 CustomizationManager::~CustomizationManager()
 {
+    // The window is going: its toolbars are not to be built again.
+    if (dialog_)
+        disconnect(dialog_, nullptr, this, nullptr);
     delete dialog_;
     for (const QPointer<CustomizableMenu>& menu : editedMenus_)
         delete menu;
@@ -65,20 +76,23 @@ void CustomizationManager::SetUserToolbarIds(int first, int last, const QString&
     limitMessage_ = limitMessage;
 }
 
-bool CustomizationManager::CreateUserToolbar(const QString& name, QWidget* parent)
+std::optional<int> CustomizationManager::CreateUserToolbar(const QString& name, QWidget* parent)
 {
-    if (customization_.CreateUserToolbar(name))
-        return true;
+    if (const std::optional<int> id = customization_.CreateUserToolbar(name))
+        return id;
     QMessageBox::warning(parent, QApplication::applicationDisplayName(),
                          limitMessage_.arg(customization_.UserToolbarLimit()));
-    return false;
+    return std::nullopt;
 }
 
 void CustomizationManager::ShowMenuForEditing(const QString& key, const QPoint& at)
 {
     for (const QPointer<CustomizableMenu>& shown : editedMenus_) {
         if (shown && shown->Key() == key) {
+            // Escape may have hidden it.
+            shown->show();
             shown->raise();
+            shown->activateWindow();
             return;
         }
     }
@@ -90,6 +104,10 @@ void CustomizationManager::ShowMenuForEditing(const QString& key, const QPoint& 
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->move(at);
     menu->show();
+    // The keyboard goes to it, so that its items can be arranged by key.
+    menu->activateWindow();
+    if (!menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().first());
     editedMenus_ += menu;
 }
 
@@ -116,6 +134,8 @@ CustomizeDialog* CustomizationManager::Dialog() const { return dialog_; }
 void CustomizationManager::SetEditMode(bool on)
 {
     dragEditor_->SetEditMode(on);
+    keyEditor_->SetEditMode(on);
+    toolbars_->SetEditMode(on);
     menus_->SetEditMode(on);
     if (QMenuBar* menuBar = window_.findChild<QMenuBar*>())
         dragEditor_->WatchMenuBar(*menuBar);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class BarDragEditor;
+class BarKeyEditor;
 class CommandTable;
 class CustomizableMenu;
 class CustomizeDialog;
@@ -40,6 +41,7 @@ public:
     MenuHost& Menus() { return *menus_; }
     ToolbarHost& Toolbars() { return *toolbars_; }
     BarDragEditor& DragEditor() { return *dragEditor_; }
+    BarKeyEditor& KeyEditor() { return *keyEditor_; }
     CommandTable& Commands() { return commands_; }
 
     void SetDefaultShortcuts(const std::vector<Accelerator>& accelerators);
@@ -50,9 +52,9 @@ public:
     void SetPaneList(std::function<QList<QAction*>()> panes) { paneList_ = std::move(panes); }
     QList<QAction*> PaneList() const { return paneList_ ? paneList_() : QList<QAction*>{}; }
 
-    // A toolbar of the user's, asked for by name: false, after telling the
-    // user so, when all ids are taken.
-    bool CreateUserToolbar(const QString& name, QWidget* parent);
+    // A toolbar of the user's, asked for by name: its id, or nothing, after
+    // telling the user so, when all ids are taken.
+    std::optional<int> CreateUserToolbar(const QString& name, QWidget* parent);
     // Opens the menu `key` as a window of its own, so that commands can be
     // dragged into it and items out of it, until the dialog closes.
     void ShowMenuForEditing(const QString& key, const QPoint& at);
@@ -82,6 +84,7 @@ private:
     MenuHost* menus_;
     ToolbarHost* toolbars_;
     BarDragEditor* dragEditor_;
+    BarKeyEditor* keyEditor_;
     std::function<QList<QAction*>()> paneList_;
     QString limitMessage_;
     QPointer<CustomizeDialog> dialog_;

@@ -14,16 +14,26 @@ inline QString OptionsPage() { return QStringLiteral("Параметры"); }
 inline QString Close() { return QStringLiteral("Закрыть"); }
 inline QString AllCommands() { return QStringLiteral("Все команды"); }
 
-inline QString Categories() { return QStringLiteral("Категории:"); }
+inline QString Categories() { return QStringLiteral("К&атегории:"); }
 inline QString Category() { return QStringLiteral("Категория:"); }
 inline QString Commands() { return QStringLiteral("Команды:"); }
+inline QString CommandList() { return QStringLiteral("Ко&манды:"); }
 inline QString Description() { return QStringLiteral("Описание:"); }
 inline QString DragHint()
 {
-    return QStringLiteral("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка. "
-                          "Пока открыто это окно, кнопки и пункты меню можно перетаскивать, а перетащенные за пределы "
-                          "панелей и меню удаляются.");
+    return QStringLiteral("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка "
+                          "или выберите место ниже и нажмите «Добавить». Пока открыто это окно, кнопки и пункты меню "
+                          "можно перетаскивать, а перетащенные за пределы панелей и меню удаляются. С клавиатуры: "
+                          "Delete удаляет выбранную кнопку или пункт, Ctrl со стрелкой передвигает его, Shift+F10 "
+                          "открывает меню кнопки.");
 }
+inline QString AddTo() { return QStringLiteral("&Куда:"); }
+inline QString Place() { return QStringLiteral("Мес&то:"); }
+inline QString AtTheEnd() { return QStringLiteral("В конец"); }
+inline QString AfterSelected() { return QStringLiteral("После выбранного элемента"); }
+inline QString Add() { return QStringLiteral("&Добавить"); }
+inline QString ToolbarTarget(const QString& title) { return QStringLiteral("Панель «%1»").arg(title); }
+inline QString MenuTarget(const QString& path) { return QStringLiteral("Меню «%1»").arg(path); }
 
 inline QString Toolbars() { return QStringLiteral("Панели инструментов:"); }
 inline QString Create() { return QStringLiteral("Создать..."); }
@@ -83,6 +93,11 @@ inline QStringList MenuAnimations()
     return {QStringLiteral("Нет"), QStringLiteral("Развертывание"), QStringLiteral("Скольжение"),
             QStringLiteral("Проявление")};
 }
+inline QString QuickArrangeHint()
+{
+    return QStringLiteral("Кнопки панелей инструментов можно перетаскивать и вне этого окна, удерживая Alt или "
+                          "Alt+Shift (если Alt с перетаскиванием занят оконным менеджером).");
+}
 inline QString MenuShadows() { return QStringLiteral("Отбрасывать тени от меню"); }
 
 inline QString AddOrRemoveButtons() { return QStringLiteral("Добавить или удалить кнопки"); }
@@ -99,5 +114,17 @@ inline QString ButtonImageCaption() { return QStringLiteral("Значок кно
 inline QString CommandImage() { return QStringLiteral("Значок команды"); }
 inline QString UserImagesLabel() { return QStringLiteral("Значки пользователя:"); }
 inline QString NoUserImages() { return QStringLiteral("Значков пользователя нет."); }
+inline QString DrawImage() { return QStringLiteral("&Нарисовать..."); }
+inline QString EditImage() { return QStringLiteral("&Изменить..."); }
+inline QString ImageEditorCaption() { return QStringLiteral("Значок пользователя"); }
+inline QString PencilTool() { return QStringLiteral("&Карандаш"); }
+inline QString FillTool() { return QStringLiteral("&Заливка"); }
+inline QString OtherColour() { return QStringLiteral("&Другой цвет..."); }
+inline QString ClearImage() { return QStringLiteral("&Очистить"); }
+inline QString ImportImage() { return QStringLiteral("И&мпорт..."); }
+inline QString ImportFailed(const QString& path, const QString& why)
+{
+    return QStringLiteral("Не удалось прочитать рисунок «%1»: %2").arg(path, why);
+}
 inline QString ButtonText() { return QStringLiteral("Текст кнопки:"); }
 } // namespace CustomizeStrings

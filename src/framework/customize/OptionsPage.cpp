@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,6 +65,9 @@ OptionsPage::OptionsPage(CustomizationManager& manager, QWidget* parent) : QWidg
     otherLayout->addRow(textLabels);
     otherLayout->addRow(CustomizeStrings::MenuAnimation(), animation);
     otherLayout->addRow(shadows);
+    auto* quickArrange = new QLabel(CustomizeStrings::QuickArrangeHint(), other);
+    quickArrange->setWordWrap(true);
+    otherLayout->addRow(quickArrange);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(personalized);
     layout->addWidget(other);

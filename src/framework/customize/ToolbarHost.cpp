@@ -47,10 +47,12 @@ ToolbarHost::ToolbarHost(QMainWindow& window, Customization& customization, Comm
         if (toolbars_.contains(key.toInt()))
             Fill(key.toInt());
     });
-    connect(&customization_, &Customization::optionsChanged, this, [this] {
-        for (const int id : toolbars_.keys())
-            Fill(id);
-    });
+    for (const auto signal : {&Customization::optionsChanged, &Customization::imagesChanged}) {
+        connect(&customization_, signal, this, [this] {
+            for (const int id : toolbars_.keys())
+                Fill(id);
+        });
+    }
 }
 
 QToolBar* ToolbarHost::AddToolbar(int id, const QString& title, const std::vector<int>& buttons)
@@ -159,13 +161,15 @@ void ToolbarHost::Fill(int id)
     emit toolbarFilled(toolbar);
 }
 
-// The command's own action, or, for a button with a name or picture of its
-// own, an action of the button's that stands in for the command.
+// The command's own action, or an action of the button's that stands in for
+// the command: for a button with a name or picture of its own, and for every
+// button while the window is customised, when any button can be chosen,
+// greyed or not, and none carries out its command.
 QAction* ToolbarHost::ButtonAction(int index, QToolBar& toolbar, QObject& owner)
 {
     const BarItem& item = customization_.Bars().Bar(KeyOf(&toolbar)).Items()[index];
     QAction* command = commands_.Action(item.id);
-    if (item.text.isEmpty() && item.userImage == BarItem::kCommandPicture) {
+    if (!editMode_ && item.text.isEmpty() && item.userImage == BarItem::kCommandPicture) {
         toolbar.addAction(command);
         return command;
     }
@@ -176,22 +180,31 @@ QAction* ToolbarHost::ButtonAction(int index, QToolBar& toolbar, QObject& owner)
     own->setToolTip(command->toolTip());
     own->setStatusTip(command->statusTip());
     own->setData(item.id);
-    const auto follow = [own, command] {
-        own->setEnabled(command->isEnabled());
+    const auto follow = [this, own, command] {
+        own->setEnabled(editMode_ || command->isEnabled());
         own->setCheckable(command->isCheckable());
         own->setChecked(command->isChecked());
     };
     follow();
     connect(command, &QAction::changed, own, follow);
-    connect(own, &QAction::triggered, command, [command] { command->trigger(); });
+    if (!editMode_)
+        connect(own, &QAction::triggered, command, [command] { command->trigger(); });
     toolbar.addAction(own);
     return own;
+}
+
+void ToolbarHost::SetEditMode(bool on)
+{
+    editMode_ = on;
+    for (const int id : toolbars_.keys())
+        Fill(id);
 }
 
 void ToolbarHost::AddOptionsButtonTo(int id, QToolBar& toolbar)
 {
     QAction* customize = optionsCommands_.value(id);
     auto* button = new QToolButton(&toolbar);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setArrowType(Qt::DownArrow);
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
@@ -201,39 +214,62 @@ void ToolbarHost::AddOptionsButtonTo(int id, QToolBar& toolbar)
     const QString key = QString::number(id);
     connect(menu, &QMenu::aboutToShow, menu, [this, menu, key, customize] {
         menu->clear();
-        QMenu* buttons = menu->addMenu(CustomizeStrings::AddOrRemoveButtons());
-        const CommandBar& bar = customization_.Bars().Bar(key);
-        std::vector<BarItem> offered;
-        for (const std::vector<BarItem>* list : {&bar.Defaults(), &bar.Items()}) {
-            for (const BarItem& item : *list) {
-                if (item.IsCommand() && std::none_of(offered.begin(), offered.end(), [&](const BarItem& o) {
-                        return o.SameTarget(item);
-                    }))
-                    offered.push_back(item.WithDefaultLook());
-            }
-        }
-        for (const BarItem& item : offered) {
-            QAction* entry = buttons->addAction(catalogue_.Icon(item.id), catalogue_.Name(item.id));
-            entry->setCheckable(true);
-            entry->setChecked(bar.Contains(item));
-            // The toolbar is built again after the change, options button and
-            // menu included, so the change waits until this menu is done.
-            connect(entry, &QAction::toggled, this, [this, key, item](bool shown) {
-                QTimer::singleShot(0, this, [this, key, item, shown] {
-                    customization_.Bars().Edit(key, [&](CommandBar& edited) {
-                        if (shown)
-                            edited.RestoreDefault(item);
-                        else
-                            edited.Remove(edited.IndexOf(item));
-                    });
-                });
-            });
-        }
+        FillButtonChoices(*menu->addMenu(CustomizeStrings::AddOrRemoveButtons()), key);
         menu->addSeparator();
         menu->addAction(customize);
     });
     QAction* action = toolbar.addWidget(button);
     action->setProperty(kNotAnEntry, true);
+}
+
+void ToolbarHost::FillButtonChoices(QMenu& buttons, const QString& key)
+{
+    const CommandBar& bar = customization_.Bars().Bar(key);
+    std::vector<BarItem> offered;
+    for (const std::vector<BarItem>* list : {&bar.Defaults(), &bar.Items()}) {
+        for (const BarItem& item : *list) {
+            if (item.IsCommand()
+                && std::none_of(offered.begin(), offered.end(), [&](const BarItem& o) { return o.SameTarget(item); }))
+                offered.push_back(item.WithDefaultLook());
+        }
+    }
+    for (const BarItem& item : offered) {
+        QAction* entry = buttons.addAction(catalogue_.Icon(item.id), catalogue_.Name(item.id));
+        entry->setCheckable(true);
+        entry->setChecked(bar.Contains(item));
+        // The toolbar is built again after the change, options button and
+        // menu included, so the change waits until this menu is done.
+        connect(entry, &QAction::toggled, this, [this, key, item](bool shown) {
+            QTimer::singleShot(0, this, [this, key, item, shown] {
+                customization_.Bars().Edit(key, [&](CommandBar& edited) {
+                    if (shown)
+                        edited.RestoreDefault(item);
+                    else
+                        edited.Remove(edited.IndexOf(item));
+                });
+            });
+        });
+    }
+}
+
+QMenu* ToolbarHost::CreateButtonsMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(CustomizeStrings::AddOrRemoveButtons(), parent);
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+        menu->clear();
+        qDeleteAll(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+        for (auto it = toolbars_.begin(); it != toolbars_.end(); ++it) {
+            if (!optionsCommands_.value(it.key()))
+                continue;
+            const QString key = QString::number(it.key());
+            QMenu* choices = menu->addMenu(customization_.Bars().Bar(key).Title());
+            connect(choices, &QMenu::aboutToShow, choices, [this, choices, key] {
+                choices->clear();
+                FillButtonChoices(*choices, key);
+            });
+        }
+    });
+    return menu;
 }
 
 // A floating toolbar has no caption of its own in Qt; its title is shown

@@ -12,6 +12,7 @@ class CommandTable;
 class Customization;
 class QAction;
 class QMainWindow;
+class QMenu;
 class QToolBar;
 
 // The toolbars of a window, each built from its bar in the customisation
@@ -25,6 +26,10 @@ public:
     ToolbarHost(QMainWindow& window, Customization& customization, CommandTable& commands,
                 const CommandCatalogue& catalogue);
 
+    // While the window is customised, every button can be chosen, and none
+    // carries out its command.
+    void SetEditMode(bool on);
+
     // The size of the button pictures of every toolbar.
     void SetIconSize(const QSize& size) { iconSize_ = size; }
 
@@ -34,6 +39,10 @@ public:
     // Ends the toolbar with an options button: its menu adds or removes the
     // resource's buttons and offers `customize`.
     void AddOptionsButton(int id, QAction* customize);
+
+    // A menu "Добавить или удалить кнопки" with a submenu for every toolbar
+    // that has an options button: the same choices as that button's menu.
+    QMenu* CreateButtonsMenu(QWidget* parent);
 
     QToolBar* Toolbar(int id) const { return toolbars_.value(id); }
     // The window's customisable toolbars, by id.
@@ -54,10 +63,13 @@ private:
     void OnBarRemoved(const QString& key);
     void Fill(int id);
     void AddOptionsButtonTo(int id, QToolBar& toolbar);
+    // The resource's and the present buttons of toolbar `key`, ticked while shown.
+    void FillButtonChoices(QMenu& menu, const QString& key);
     void AddFloatingTitle(const QString& title, QToolBar& toolbar);
     QAction* ButtonAction(int index, QToolBar& toolbar, QObject& owner);
 
     QSize iconSize_;
+    bool editMode_ = false;
     QMainWindow& window_;
     Customization& customization_;
     CommandTable& commands_;

@@ -67,8 +67,11 @@ void ToolbarsPage::Refresh()
     panes_->clear();
     for (QAction* toggle : manager_.PaneList()) {
         auto* item = new QListWidgetItem(QString(toggle->text()).remove('&'), panes_);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(toggle->isChecked() ? Qt::Checked : Qt::Unchecked);
+        // A pane that cannot be hidden (the menu bar) shows a ticked box
+        // that cannot be changed.
+        item->setFlags(toggle->isEnabled() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                                           : Qt::ItemIsSelectable);
+        item->setCheckState(toggle->isChecked() || !toggle->isEnabled() ? Qt::Checked : Qt::Unchecked);
         for (QToolBar* toolbar : manager_.Toolbars().Toolbars()) {
             if (toolbar->toggleViewAction() == toggle)
                 item->setData(kToolbarKeyRole, manager_.Toolbars().KeyOf(toolbar));
@@ -111,8 +114,14 @@ void ToolbarsPage::Create()
     const QString name = QInputDialog::getText(this, CustomizeStrings::ToolbarsPage(), CustomizeStrings::ToolbarName(),
                                                QLineEdit::Normal, CustomizeStrings::NewToolbarName(number), &ok)
                              .trimmed();
-    if (ok && !name.isEmpty() && manager_.CreateUserToolbar(name, this))
-        panes_->setCurrentRow(panes_->count() - 1);
+    if (!ok || name.isEmpty())
+        return;
+    if (const std::optional<int> id = manager_.CreateUserToolbar(name, this)) {
+        for (int row = 0; row < panes_->count(); ++row) {
+            if (panes_->item(row)->data(kToolbarKeyRole).toString() == QString::number(*id))
+                panes_->setCurrentRow(row);
+        }
+    }
 }
 
 void ToolbarsPage::Rename()

@@ -3,7 +3,11 @@
 #include "framework/Exceptions.h"
 #include "framework/ReadOnlyFile.h"
 
+#include "framework/SafeWrite.h"
+
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
 
 UserImages UserImages::Load(const QString& path)
 {
@@ -27,3 +31,33 @@ UserImages UserImages::Load(const QString& path)
 }
 
 QImage UserImages::Image(int index) const { return index >= 0 && index < Count() ? images_[index] : QImage(); }
+
+int UserImages::Put(int index, const QImage& image)
+{
+    QImage fitted = image.convertToFormat(QImage::Format_RGB32);
+    if (fitted.size() != QSize(kWidth, kHeight))
+        fitted = fitted.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (index < 0 || index >= Count()) {
+        images_.push_back(fitted);
+        return Count() - 1;
+    }
+    images_[index] = fitted;
+    return index;
+}
+
+QString UserImages::Save(const QString& path) const
+{
+    QImage strip(kWidth * std::max(Count(), 1), kHeight, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    for (int index = 0; index < Count(); ++index)
+        painter.drawImage(index * kWidth, 0, images_[index]);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    strip.save(&buffer, "BMP");
+    if (bytes.size() > kFileSizeLimit)
+        return QStringLiteral("Значков слишком много: файл «%1» стал бы больше %2 байт.").arg(path).arg(kFileSizeLimit);
+    return WriteFileSafely(path, WriteRule::UserChoice, BytesWriter(bytes));
+}

@@ -23,6 +23,13 @@ public:
     // The image at `index`; a null image outside the store.
     QImage Image(int index) const;
 
+    // Puts `image`, made 16 x 15, at `index`, or after the others when
+    // `index` is outside the store; returns where it went.
+    int Put(int index, const QImage& image);
+    // Writes the strip to `path`, as Load reads it; what went wrong, in words
+    // for the user, or an empty string.
+    QString Save(const QString& path) const;
+
 private:
     std::vector<QImage> images_;
 };
