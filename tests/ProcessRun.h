@@ -23,10 +23,14 @@ public:
     QString DataHome() const { return dir_.filePath("data"); }
     QString ConfigHome() const { return dir_.filePath("config"); }
     QString RuntimeDir() const { return dir_.path(); }
+    // The system's data folders the run sees: none of the machine's unless told.
+    void SetSystemDataDirs(const QString& dirs) { systemDataDirs_ = dirs; }
 
     QProcessEnvironment Environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir_.filePath("home"));
+        environment.insert("XDG_DATA_DIRS", systemDataDirs_);
         environment.insert("XDG_DATA_HOME", DataHome());
         environment.insert("XDG_CONFIG_HOME", ConfigHome());
         environment.insert("XDG_RUNTIME_DIR", RuntimeDir());
@@ -37,6 +41,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString systemDataDirs_ = dir_.filePath("system-data");
 };
 
 // Runs `program` (the velmora under test unless told otherwise), in
