@@ -16,6 +16,11 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 # What building the Debian package needs besides.
 PACKAGE_TOOLS := dpkg-dev file fakeroot lintian devscripts
 
+# Hardening that dpkg-buildflags of later releases adds to hardening=+all
+# (stack clash protection, and control flow protection where the processor
+# has it), and that hardening-check asks for already.
+HARDENING_EXTRA := -fstack-clash-protection $(if $(filter x86_64 i686,$(shell uname -m)),-fcf-protection)
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
 
@@ -81,7 +86,7 @@ package:
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	$(CMAKE_CONFIGURE) -B build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
 	    -DCMAKE_INSTALL_PREFIX=/usr \
-	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) $(HARDENING_EXTRA)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build build-package -j$(JOBS)
 	rm -f build-package/velmora_*.deb
