@@ -16,9 +16,9 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
 # What building the Debian package needs besides.
 PACKAGE_TOOLS := dpkg-dev file fakeroot lintian devscripts
 
-# Hardening that dpkg-buildflags of later releases adds to hardening=+all
-# (stack clash protection, and control flow protection where the processor
-# has it), and that hardening-check asks for already.
+# Hardening that dpkg-buildflags of later releases adds to hardening=+all:
+# stack clash protection, and control flow protection where the processor
+# has it.
 HARDENING_EXTRA := -fstack-clash-protection $(if $(filter x86_64 i686,$(shell uname -m)),-fcf-protection)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
