@@ -14,7 +14,12 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
             libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format \
             libpng-dev time shared-mime-info desktop-file-utils appstream
 # What building the Debian package needs besides.
-PACKAGE_TOOLS := dpkg-dev file fakeroot lintian
+PACKAGE_TOOLS := dpkg-dev file fakeroot lintian devscripts
+
+# Hardening that dpkg-buildflags of later releases adds to hardening=+all:
+# stack clash protection, and control flow protection where the processor
+# has it.
+HARDENING_EXTRA := -fstack-clash-protection $(if $(filter x86_64 i686,$(shell uname -m)),-fcf-protection)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
@@ -57,19 +62,36 @@ sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	    ctest --test-dir build-sanitize --output-on-failure -j$(JOBS)
 
-# The program, its Data/, the desktop files and the manual pages under PREFIX.
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# The program, its Data/, the desktop files and the manual pages under
+# DESTDIR + PREFIX, built without the tests. Installed to the running system
+# (no DESTDIR), the desktop's caches are brought up to date as well.
+install: deps
+	$(CMAKE_CONFIGURE) -B build-install -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+	    -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build build-install -j$(JOBS) --target velmora velmora_atlas velmora_install_files
+	DESTDIR="$(DESTDIR)" cmake --install build-install
+	@if [ -z "$(DESTDIR)" ]; then \
+	    update-mime-database "$(PREFIX)/share/mime"; \
+	    update-desktop-database -q "$(PREFIX)/share/applications"; \
+	    if [ -f "$(PREFIX)/share/icons/hicolor/index.theme" ] && command -v gtk-update-icon-cache >/dev/null; then \
+	        gtk-update-icon-cache -q "$(PREFIX)/share/icons/hicolor"; \
+	    fi; \
+	fi
 
-# A Debian package (build-package/velmora_*.deb), its dependencies worked out
-# from the libraries the program links, checked by lintian.
+# A Debian package (build-package/velmora_*.deb) built with the
+# distribution's hardening flags, its dependencies worked out from the
+# libraries the program links, checked by lintian: no warning passes.
 package:
 	$(MAKE) deps EXTRA_PACKAGES="$(PACKAGE_TOOLS)"
-	$(CMAKE_CONFIGURE) -B build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	$(CMAKE_CONFIGURE) -B build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+	    -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) $(HARDENING_EXTRA)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build build-package -j$(JOBS)
 	rm -f build-package/velmora_*.deb
 	cd build-package && cpack
-	lintian --fail-on error build-package/velmora_*.deb
+	lintian --fail-on error,warning build-package/velmora_*.deb
 
 # The fuzzers alone (the target `fuzzers`): the window, the tests and the
 # benchmarks are not built.
@@ -103,4 +125,4 @@ format-check: deps
 	@clang-format --dry-run -Werror $(SOURCES) && echo "Every source is formatted."
 
 clean:
-	rm -rf build build-bench build-sanitize build-fuzz build-package
+	rm -rf build build-bench build-sanitize build-fuzz build-package build-install

@@ -33,5 +33,8 @@ QIcon ProgramIcon()
 
 QStringList DocumentIconPaths()
 {
-    return {QStringLiteral(":/images/velmora-map-16.png"), QStringLiteral(":/images/velmora-map-32.png")};
+    QStringList paths;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        paths += QStringLiteral(":/images/velmora-map-%1.png").arg(size);
+    return paths;
 }

@@ -1,54 +1,76 @@
-// `make install` into a fresh prefix: the program and its Data/ side by side,
-// a link on PATH, and desktop files that the desktop's own checkers accept.
+// `make install` into a fresh prefix: the program in bin, its Data/ in
+// share/velmora, desktop files that the desktop's own checkers accept and
+// that type maps as maps, and a program that leaves the registration to them.
 
 #include "MapFixtures.h"
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
-TEST(Install, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix)
+QByteArray Read(const QString& path)
 {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+class Installed : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const ProcessResult install = RunProgram(CMAKE_COMMAND, {"--install", VELMORA_BINARY_DIR, "--prefix", prefix});
+        ASSERT_EQ(install.status, 0) << install.errors.toStdString();
+    }
+
     TestFiles files;
-    const QString prefix = files.Path("prefix");
-    const ProcessResult install = RunProgram(CMAKE_COMMAND, {"--install", VELMORA_BINARY_DIR, "--prefix", prefix});
-    ASSERT_EQ(install.status, 0) << install.errors.toStdString();
+    QString prefix = files.Path("prefix");
+    QString share = prefix + "/share";
+    QString program = prefix + "/bin/velmora";
+};
 
-    for (const char* file :
-         {"lib/velmora/velmora", "lib/velmora/Data/Terrain.png", "share/applications/velmora.desktop",
-          "share/mime/packages/velmora.xml", "share/thumbnailers/velmora.thumbnailer",
-          "share/metainfo/com.tarvell.velmora.metainfo.xml", "share/man/man1/velmora.1.gz",
-          "share/man/ru/man1/velmora.1.gz", "share/icons/hicolor/256x256/apps/velmora.png",
-          "share/icons/hicolor/32x32/mimetypes/application-x-velmora-map.png"})
+TEST_F(Installed, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix)
+{
+    for (const char* file : {"share/velmora/Data/Terrain.png", "share/applications/velmora.desktop",
+                             "share/mime/packages/velmora.xml", "share/thumbnailers/velmora.thumbnailer",
+                             "share/metainfo/com.tarvell.velmora.metainfo.xml", "share/man/man1/velmora.1.gz",
+                             "share/man/ru/man1/velmora.1.gz", "share/icons/hicolor/256x256/apps/velmora.png",
+                             "share/icons/hicolor/256x256/mimetypes/application-x-velmora-map.png"})
         EXPECT_TRUE(QFileInfo::exists(prefix + '/' + file)) << file;
-    const QFileInfo link(prefix + "/bin/velmora");
-    EXPECT_TRUE(link.isSymLink());
-    EXPECT_EQ(link.canonicalFilePath(), QFileInfo(prefix + "/lib/velmora/velmora").canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(program).isFile() && !QFileInfo(program).isSymLink()) << "the program itself is in bin";
 
-    // Started through the link, the program finds its tile pictures.
+    // The program finds its tile pictures in ../share/velmora.
     const QString map = files.Write("Map.mp2", EncodeMapFile(3, 2, GenerateTerrain(3, 2, 1)));
-    const ProcessResult exported = RunProgram(link.filePath(), {"--export", files.Path("Map.png"), map});
+    const ProcessResult exported = RunProgram(program, {"--export", files.Path("Map.png"), map});
     EXPECT_EQ(exported.status, 0) << exported.errors.toStdString();
     const QImage picture(files.Path("Map.png"));
     EXPECT_NE(picture.pixel(16, 16), qRgb(0, 0, 0)) << "tiles drawn black: Data/ not found";
 
-    const QString desktop = prefix + "/share/applications/velmora.desktop";
-    QFile entry(desktop);
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(entry.readAll().contains("\nExec=velmora %f\n")) << "the installed entry runs the program from PATH";
+    const QString desktop = share + "/applications/velmora.desktop";
+    EXPECT_TRUE(Read(desktop).contains("\nExec=velmora %f\n")) << "the installed entry runs the program from PATH";
 
     const struct {
         QString tool;
         QStringList arguments;
     } checkers[] = {
         {"desktop-file-validate", {desktop}},
-        {"appstreamcli", {"validate", "--no-net", prefix + "/share/metainfo/com.tarvell.velmora.metainfo.xml"}},
+        {"appstreamcli", {"validate", "--no-net", share + "/metainfo/com.tarvell.velmora.metainfo.xml"}},
     };
     for (const auto& checker : checkers) {
         const QString tool = QStandardPaths::findExecutable(checker.tool);
@@ -57,6 +79,84 @@ TEST(Install, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix)
         const ProcessResult check = RunProgram(tool, checker.arguments);
         EXPECT_EQ(check.status, 0) << checker.tool.toStdString() << ": " << (check.out + check.errors).toStdString();
     }
+}
+
+// .mp2 is MPEG audio's extension too: the first bytes decide between the
+// two types. Installed, the package's MIME package sits beside the
+// system's, in one database; the test builds that database in the prefix.
+TEST_F(Installed, MapsNamedMp2AreMapsAndMpegAudioStaysAudio)
+{
+    const QString updateMime = QStandardPaths::findExecutable("update-mime-database");
+    ASSERT_FALSE(updateMime.isEmpty()) << "make deps installs shared-mime-info";
+    const QDir systemPackages("/usr/share/mime/packages", "*.xml");
+    ASSERT_FALSE(systemPackages.isEmpty()) << "shared-mime-info has no types";
+    for (const QString& package : systemPackages.entryList())
+        ASSERT_TRUE(QFile::copy(systemPackages.filePath(package), share + "/mime/packages/" + package));
+    ASSERT_EQ(RunProgram(updateMime, {share + "/mime"}).status, 0);
+
+    const QByteArray map = EncodeMapFile(3, 2, GenerateTerrain(3, 2, 1));
+    // MPEG-1 layer II at 192 kbit/s and 44.1 kHz: a frame header and its frame.
+    const QByteArray frame = QByteArray("\xFF\xFD\xA0\x04", 4) + QByteArray(622, '\x55');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* type; // or the start of its name
+    } cases[] = {
+        {"map.mp2", map, "application/x-velmora-map"},
+        {"MAP.MP2", map, "application/x-velmora-map"},
+        {"map.mx2", map, "application/x-velmora-map"},
+        {"frame.mp2", frame + frame, "audio/"},
+        {"tagged.mp2", QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00", 10) + frame, "audio/"},
+    };
+    QStringList paths;
+    for (const auto& c : cases)
+        paths += files.Write(c.name, c.bytes);
+
+    Sandbox sandbox;
+    sandbox.SetSystemDataDirs(share);
+    QProcess probe;
+    probe.setProcessEnvironment(sandbox.Environment());
+    probe.start(VELMORA_MIME_PROBE, paths);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    const QStringList types = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
+    ASSERT_GE(types.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(types[int(i)].startsWith(cases[i].type)) << cases[i].name << ": " << types[int(i)].toStdString();
+}
+
+// The package's files are the registration: a copy for the user would hide
+// them and outlive the package.
+TEST_F(Installed, ProgramWithItsRegistrationWritesNothingForTheUserAndTakesBackCopies)
+{
+    Sandbox sandbox;
+    sandbox.SetSystemDataDirs(share);
+    for (const QStringList& arguments : {QStringList{"/Register"}, QStringList{}})
+        RunProgram(program, arguments, {}, &sandbox);
+    EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome())) << "nothing written for the user";
+
+    // A run from a build registers for the user; the user then hides its menu entry.
+    sandbox.SetSystemDataDirs(files.Path("no-system-data"));
+    ASSERT_EQ(RunVelmora({"/Register"}, sandbox).status, 0);
+    const QString data = sandbox.DataHome();
+    const QByteArray edited = Read(data + "/applications/velmora.desktop") + "NoDisplay=true\n";
+    Write(data + "/applications/velmora.desktop", edited);
+    const QString other = data + "/applications/other.desktop";
+    Write(other, "[Desktop Entry]\n");
+
+    sandbox.SetSystemDataDirs(share);
+    const ProcessResult run = RunProgram(program, {"/Register"}, {}, &sandbox);
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    QStringList left;
+    for (QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = QDir(data).relativeFilePath(it.next());
+        if (!file.startsWith("mime/") || file.startsWith("mime/packages/")) // the MIME cache is the tool's
+            left += file;
+    }
+    left.sort();
+    EXPECT_EQ(left, QStringList(
+                        {"applications/mimeinfo.cache", "applications/other.desktop", "applications/velmora.desktop"}));
+    EXPECT_EQ(Read(data + "/applications/velmora.desktop"), edited) << "the user's own entry stays";
+    EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 } // namespace

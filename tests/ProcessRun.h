@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -28,11 +29,15 @@ class Sandbox {
 public:
     QString DataHome() const { return places_.DataHome(); }
     QString ConfigHome() const { return places_.ConfigHome(); }
+    // The system's data folders the run sees, in place of the usual ones.
+    void SetSystemDataDirs(const QString& dirs) { systemDataDirs_ = dirs; }
 
     QProcessEnvironment Environment() const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         places_.ApplyTo(environment);
+        if (systemDataDirs_)
+            environment.insert("XDG_DATA_DIRS", *systemDataDirs_);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
         return environment;
@@ -41,6 +46,7 @@ public:
 private:
     QTemporaryDir dir_;
     PrivatePlaces places_{dir_.path()};
+    std::optional<QString> systemDataDirs_;
 };
 
 // Runs `program` (the velmora under test unless told otherwise), in

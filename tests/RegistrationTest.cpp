@@ -25,9 +25,13 @@ const QStringList kRegistrationFiles = {
     "icons/hicolor/16x16/mimetypes/application-x-velmora-map.png",
     "icons/hicolor/24x24/apps/velmora.png",
     "icons/hicolor/256x256/apps/velmora.png",
+    "icons/hicolor/256x256/mimetypes/application-x-velmora-map.png",
     "icons/hicolor/32x32/apps/velmora.png",
     "icons/hicolor/32x32/mimetypes/application-x-velmora-map.png",
     "icons/hicolor/48x48/apps/velmora.png",
+    "icons/hicolor/48x48/mimetypes/application-x-velmora-map.png",
+    "icons/hicolor/64x64/mimetypes/application-x-velmora-map.png",
+    "icons/hicolor/128x128/mimetypes/application-x-velmora-map.png",
     "mime/packages/velmora.xml",
     "thumbnailers/velmora.thumbnailer",
 };
@@ -43,25 +47,26 @@ TEST(Registration, RegisterWritesTheTypeTheProgramAndItsIcons)
         EXPECT_TRUE(QFileInfo::exists(data + '/' + file)) << file.toStdString();
     EXPECT_FALSE(QFileInfo::exists(sandbox.ConfigHome() + "/Tarvell/Velmora.conf")) << "no settings saved";
 
+    // Run from a build, the entries name the program by its path, and
+    // TryExec hides them once the build is gone.
     const QString program = QFileInfo(VELMORA_EXECUTABLE).canonicalFilePath();
     const QString desktop = Read(data + "/applications/velmora.desktop");
-    for (const QString& line :
-         QStringList{"Name=Velmora", "Exec=" + program + " %f", "MimeType=application/x-velmora-map;", "Icon=velmora",
-                     "StartupWMClass=Velmora", "Actions=Print;", "[Desktop Action Print]", "Name=Печать",
-                     "Exec=" + program + " /p %f"})
+    for (const QString& line : QStringList{"Name=Velmora", "GenericName=Heroes of Might and Magic II map",
+                                           "GenericName[ru]=Карта Heroes of Might and Magic II", "TryExec=" + program,
+                                           "Exec=" + program + " %f", "MimeType=application/x-velmora-map;",
+                                           "Icon=velmora", "Categories=Graphics;Viewer;", "StartupWMClass=Velmora"})
         EXPECT_TRUE(desktop.split('\n').contains(line)) << line.toStdString() << "\n" << desktop.toStdString();
+    EXPECT_FALSE(desktop.contains("Action")) << "launchers start actions without a file";
 
-    // .mp2 belongs to MPEG audio: the type matches such files by their first bytes only.
     const QString mime = Read(data + "/mime/packages/velmora.xml");
     EXPECT_TRUE(mime.contains("<mime-type type=\"application/x-velmora-map\">"));
-    EXPECT_TRUE(mime.contains("<comment>Velmora.Document</comment>"));
-    for (const char* extension : {"mx2", "h2c", "hxc"})
-        EXPECT_TRUE(mime.contains(QString("<glob pattern=\"*.%1\"/>").arg(extension))) << extension;
-    EXPECT_FALSE(mime.contains("*.mp2"));
+    EXPECT_TRUE(mime.contains("<comment>Heroes of Might and Magic II map</comment>"));
+    EXPECT_TRUE(mime.contains("<comment xml:lang=\"ru\">Карта Heroes of Might and Magic II</comment>"));
     EXPECT_TRUE(mime.contains("<match type=\"little32\" offset=\"0\" value=\"92\"/>"));
 
     EXPECT_TRUE(Read(data + "/thumbnailers/velmora.thumbnailer")
-                    .contains("Exec=" + program + " --thumbnail %s %i %o\nMimeType=application/x-velmora-map;"));
+                    .contains("TryExec=" + program + "\nExec=" + program
+                              + " --thumbnail %s %i %o\nMimeType=application/x-velmora-map;"));
     if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
         EXPECT_TRUE(QFileInfo::exists(data + "/mime/application/x-velmora-map.xml")) << "the MIME cache is updated";
     }

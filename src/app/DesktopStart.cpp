@@ -58,6 +58,33 @@ ShellRegistration Registration()
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
 }
 
+// The data folder of the prefix the program is installed in (bin/velmora,
+// share/...), where the package puts the registration.
+QString PrefixDataFolder()
+{
+    return QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../share")).canonicalFilePath();
+}
+
+// Installed with its registration, the package's files are the registration:
+// a copy in the user's folder would hide them and outlive the package. A
+// program run from a build or an unpacked folder registers for the user.
+QStringList RegisterForTheUser()
+{
+    const QString prefixData = PrefixDataFolder();
+    QStringList dataFolders;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dataFolders += QFileInfo(folder).canonicalFilePath();
+    const bool installed =
+        !prefixData.isEmpty() && dataFolders.contains(prefixData)
+        && ShellRegistration(VelmoraFileType(QString::fromLatin1(kInstalledProgram)), prefixData).HoldsDesktopEntry();
+    if (!installed)
+        return Registration().Register();
+    // Installed into the user's own data folder, the registration there is the package's.
+    if (prefixData != dataFolders.value(0))
+        Registration().RemoveCopies();
+    return {};
+}
+
 // The settings file (a link in its place: the link), and the maker's folder
 // if nothing else is left in it. Anything else in its place is not ours.
 bool RemoveSettings()
@@ -163,7 +190,7 @@ int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const Command
     NameTheApplication();
     // Unregistering would only take back what registering writes.
     if (shell.form != Form::Unregister) {
-        for (const QString& problem : Registration().Register())
+        for (const QString& problem : RegisterForTheUser())
             QTextStream(stderr) << "velmora: " << problem << Qt::endl;
     }
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -33,19 +32,59 @@ QString ExecArgument(const QString& argument)
 
 QString IconName(const QString& mimeType) { return QString(mimeType).replace('/', '-'); }
 
+// A string value of a desktop entry, with the characters the format
+// escapes escaped, and back.
+QString DesktopString(QString value)
+{
+    return value.replace('\\', QStringLiteral("\\\\"))
+        .replace('\n', QStringLiteral("\\n"))
+        .replace('\t', QStringLiteral("\\t"))
+        .replace('\r', QStringLiteral("\\r"));
+}
+
+QString FromDesktopString(const QString& value)
+{
+    static const QMap<QChar, QChar> escaped{{'\\', '\\'}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'s', ' '}};
+    QString plain;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && escaped.contains(value[i + 1]))
+            plain += escaped.value(value[++i]);
+        else
+            plain += value[i];
+    }
+    return plain;
+}
+
+// The value of the first `key=` line of a desktop entry, or empty.
+QString DesktopValue(const QByteArray& entry, const QByteArray& key)
+{
+    const QByteArray start = '\n' + key + '=';
+    const qsizetype at = entry.indexOf(start);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + start.size();
+    const qsizetype end = entry.indexOf('\n', from);
+    return FromDesktopString(QString::fromUtf8(entry.mid(from, end < 0 ? -1 : end - from)));
+}
+
+// The contents of a regular file, as far as `limit` bytes and one more;
+// empty when there is no regular file to read.
+QByteArray ReadRegularFile(const QString& path, qint64 limit)
+{
+    QFile file;
+    try {
+        OpenRegularFileForReading(file, path);
+    } catch (const CFileException&) {
+        return {};
+    }
+    return file.read(limit + 1);
+}
+
 // Whether the file at `target` holds `contents` already. Read only as far as
 // telling needs, and only from a regular file.
 bool Holds(const WriteTarget& target, const QByteArray& contents)
 {
-    if (target.identity.isEmpty())
-        return false;
-    QFile existing;
-    try {
-        OpenRegularFileForReading(existing, target.path);
-    } catch (const CFileException&) {
-        return false;
-    }
-    return existing.read(contents.size() + 1) == contents;
+    return !target.identity.isEmpty() && ReadRegularFile(target.path, contents.size()) == contents;
 }
 
 // A file that is not ours (see WriteRule::ProgramFile) is never written.
@@ -117,6 +156,44 @@ bool ShellRegistration::Unregister() const
     return removed;
 }
 
+void ShellRegistration::RemoveCopies() const
+{
+    bool removed = false;
+    for (const QString& file : Files().keys()) {
+        if (IsCopy(file))
+            removed = RemoveIfOurs(dataHome_ + '/' + file) || removed;
+    }
+    if (removed)
+        UpdateCaches();
+}
+
+bool ShellRegistration::HoldsDesktopEntry() const
+{
+    const QByteArray entry = DesktopEntry();
+    return ReadRegularFile(QStringLiteral("%1/applications/%2.desktop").arg(dataHome_, d_.appId), entry.size())
+           == entry;
+}
+
+// The desktop entry and the thumbnailer name the program they were written
+// for: they are copies if they hold what is written for that program.
+bool ShellRegistration::IsCopy(const QString& file) const
+{
+    const QByteArray ours = Files().value(file);
+    const QByteArray contents = ReadRegularFile(dataHome_ + '/' + file, 1 << 16);
+    if (contents.isEmpty())
+        return false;
+    const bool namesItsProgram =
+        file.endsWith(QStringLiteral(".desktop")) || file.endsWith(QStringLiteral(".thumbnailer"));
+    if (!namesItsProgram)
+        return contents == ours;
+    FileTypeDescription writer = d_;
+    writer.program = DesktopValue(contents, "TryExec");
+    const ShellRegistration registration(writer, dataHome_);
+    return contents
+           == (file.endsWith(QStringLiteral(".desktop")) ? registration.DesktopEntry()
+                                                         : registration.ThumbnailerEntry());
+}
+
 QMap<QString, QByteArray> ShellRegistration::Files() const
 {
     QMap<QString, QByteArray> files{
@@ -136,61 +213,57 @@ QMap<QString, QByteArray> ShellRegistration::Files() const
     return files;
 }
 
-QStringList ShellRegistration::ClaimedExtensions() const
-{
-    const QMimeDatabase database;
-    QStringList claimed;
-    for (const QString& extension : d_.extensions) {
-        const QList<QMimeType> owners = database.mimeTypesForFileName(QStringLiteral("x.") + extension);
-        if (std::all_of(owners.begin(), owners.end(),
-                        [this](const QMimeType& type) { return type.name() == d_.mimeType; }))
-            claimed += extension;
-    }
-    return claimed;
-}
-
+// TryExec hides the entry once the program is gone, so that a deleted
+// build leaves no live association.
 QByteArray ShellRegistration::DesktopEntry() const
 {
-    const QString program = ExecArgument(d_.program);
-    QString entry = QStringLiteral("[Desktop Entry]\n"
-                                   "Type=Application\n"
-                                   "Name=%1\n"
-                                   "Comment=%2\n"
-                                   "Exec=%3 %f\n"
-                                   "Icon=%4\n"
-                                   "Terminal=false\n"
-                                   "MimeType=%5;\n"
-                                   "Categories=%6\n"
-                                   "StartupWMClass=%7\n"
-                                   "Actions=Print;\n"
-                                   "\n"
-                                   "[Desktop Action Print]\n"
-                                   "Name=%8\n"
-                                   "Exec=%3 %9 %f\n")
-                        .arg(d_.name, d_.comment, program, d_.appId, d_.mimeType, d_.categories, d_.startupWmClass,
-                             d_.printActionName, d_.printSwitch);
-    return entry.toUtf8();
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=%1\n"
+                          "GenericName=%2\n"
+                          "GenericName[ru]=%3\n"
+                          "Comment=%4\n"
+                          "Comment[ru]=%5\n"
+                          "Keywords=%6\n"
+                          "Keywords[ru]=%7\n"
+                          "TryExec=%8\n"
+                          "Exec=%9 %f\n")
+               .arg(d_.name, d_.genericName.english, d_.genericName.russian, d_.comment.english, d_.comment.russian,
+                    d_.keywords.english, d_.keywords.russian, DesktopString(d_.program), ExecArgument(d_.program))
+               .toUtf8()
+           + QStringLiteral("Icon=%1\n"
+                            "Terminal=false\n"
+                            "MimeType=%2;\n"
+                            "Categories=%3\n"
+                            "StartupWMClass=%4\n")
+                 .arg(d_.appId, d_.mimeType, d_.categories, d_.startupWmClass)
+                 .toUtf8();
 }
 
-// The magic rule's priority is low, so that any other type that recognises
-// the same bytes wins.
+// The magic rule has the default priority: it decides between the two
+// types of a shared extension, and the rule of a type that knows the bytes
+// better (priority above 50) still wins over it.
 QByteArray ShellRegistration::MimePackage() const
 {
     QString globs;
-    for (const QString& extension : ClaimedExtensions())
+    for (const QString& extension : d_.extensions)
         globs += QStringLiteral("    <glob pattern=\"*.%1\"/>\n").arg(extension);
+    for (const QString& extension : d_.sharedExtensions)
+        globs += QStringLiteral("    <glob pattern=\"*.%1\" weight=\"40\"/>\n").arg(extension);
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                           "  <mime-type type=\"%1\">\n"
                           "    <comment>%2</comment>\n"
-                          "    <icon name=\"%3\"/>\n"
-                          "%4"
-                          "    <magic priority=\"10\">\n"
-                          "      <match type=\"little32\" offset=\"0\" value=\"%5\"/>\n"
+                          "    <comment xml:lang=\"ru\">%3</comment>\n"
+                          "    <icon name=\"%4\"/>\n"
+                          "%5"
+                          "    <magic priority=\"50\">\n"
+                          "      <match type=\"little32\" offset=\"0\" value=\"%6\"/>\n"
                           "    </magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
-        .arg(d_.mimeType, d_.typeComment.toHtmlEscaped(), IconName(d_.mimeType), globs)
+        .arg(d_.mimeType, d_.typeComment.english.toHtmlEscaped(), d_.typeComment.russian.toHtmlEscaped(),
+             IconName(d_.mimeType), globs)
         .arg(d_.magic)
         .toUtf8();
 }
@@ -201,7 +274,7 @@ QByteArray ShellRegistration::ThumbnailerEntry() const
                           "TryExec=%1\n"
                           "Exec=%2 %3 %s %i %o\n"
                           "MimeType=%4;\n")
-        .arg(d_.program, ExecArgument(d_.program), d_.thumbnailSwitch, d_.mimeType)
+        .arg(DesktopString(d_.program), ExecArgument(d_.program), d_.thumbnailSwitch, d_.mimeType)
         .toUtf8();
 }
 

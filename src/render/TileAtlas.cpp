@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -54,7 +55,12 @@ QRgb BlendPremultiplied(QRgb colour, QRgb existing)
 
 QString DefaultTerrainPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Data/Terrain.png"));
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString installed = programFolder.filePath(QStringLiteral("../share/velmora/Data"));
+    const QString data = programFolder.exists(QStringLiteral("Data")) || !QFileInfo(installed).isDir()
+                             ? programFolder.filePath(QStringLiteral("Data"))
+                             : QDir::cleanPath(installed);
+    return data + QStringLiteral("/Terrain.png");
 }
 
 QString LoadTerrainPicture(const QString& path, QImage& picture)

@@ -11,7 +11,8 @@
 // format that paints use (QImage::Format_RGB32), so that drawing a tile is a
 // plain copy of rows. Built once per run from a picture file.
 
-// Data/Terrain.png in the directory of the running executable.
+// Terrain.png in the Data/ folder beside the running executable (a build,
+// an unpacked folder), else in ../share/velmora/Data/ (an installed program).
 QString DefaultTerrainPath();
 
 // The largest tile picture decoded, on either side: four times the atlas's

@@ -450,7 +450,8 @@ QImage MapFileIcon(int size, Colours colours)
     Polygon(painter, {{right - fold, 0}, {right - fold, fold}, {right, fold}}, ink.fold, ink.paperEdge);
     const int inset = size / 16 + 1;
     const int side = right - left - 2 * inset + 1;
-    for (int line = inset; line < fold - 1; line += 3)
+    // Written lines as far apart at every size as a 32-pixel icon has them.
+    for (int line = inset; line < fold - 1; line += std::max(3, size / 10))
         Line(painter, {left + inset, line}, {right - fold - inset, line}, ink.writing);
     const QRect map(left + inset, bottom - inset - side + 1, side, side);
     painter.fillRect(map, SeaBrush(ink, map));

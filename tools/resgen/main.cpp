@@ -41,7 +41,7 @@ std::vector<std::pair<QString, QByteArray>> Files()
     };
     for (const int size : {16, 24, 32, 48, 256})
         files.emplace_back(QString("velmora-%1.png").arg(size), PngBytes(AppIcon(size, Colours::Full)));
-    for (const int size : {16, 32})
+    for (const int size : {16, 32, 48, 64, 128, 256})
         files.emplace_back(QString("velmora-map-%1.png").arg(size), PngBytes(MapFileIcon(size, Colours::Full)));
     return files;
 }
