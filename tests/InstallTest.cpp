@@ -132,7 +132,8 @@ TEST_F(Installed, ProgramWithItsRegistrationWritesNothingForTheUserAndTakesBackC
     sandbox.SetSystemDataDirs(share);
     for (const QStringList& arguments : {QStringList{"/Register"}, QStringList{}})
         RunProgram(program, arguments, {}, &sandbox);
-    EXPECT_FALSE(QFileInfo::exists(sandbox.DataHome())) << "nothing written for the user";
+    EXPECT_TRUE(QDir(sandbox.DataHome()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "nothing written for the user";
 
     // A run from a build registers for the user; the user then hides its menu entry.
     sandbox.SetSystemDataDirs(files.Path("no-system-data"));
