@@ -3,7 +3,7 @@
 // markers against the same repaint without them, at 1:1 and 1:8.
 
 #include "RatioReporter.h"
-#include "SampleMap.h"
+#include "SampleMapFile.h"
 #include "ViewScene.h"
 
 #include "framework/Archive.h"
@@ -12,7 +12,6 @@
 #include "map/MapObjectsReader.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <array>
 
@@ -22,17 +21,7 @@ constexpr int kReadSide = 144;
 constexpr int kReducedSide = 512;   // fills the view at 1:8
 constexpr int kTilesPerObject = 16; // denser than the game's own maps
 
-QString SampleFile()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath("objects.mp2");
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(MakeSampleMap(kReadSide, kReadSide, 1));
-    }
-    return path;
-}
+QString SampleFile() { return SampleMapFile(kReadSide, 1); }
 
 void ReadTerrainAlone(benchmark::State& state)
 {

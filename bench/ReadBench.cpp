@@ -2,27 +2,16 @@
 // into one buffer.
 
 #include "RatioReporter.h"
-#include "SampleMap.h"
+#include "SampleMapFile.h"
 
 #include "framework/Archive.h"
 #include "map/H2Map.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-QString MapFile(int size)
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QString("map%1.mp2").arg(size));
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(MakeSampleMap(size, size, 1));
-    }
-    return path;
-}
+QString MapFile(int size) { return SampleMapFile(size, 1); }
 
 void ReadMapFile(benchmark::State& state)
 {

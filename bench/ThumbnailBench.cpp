@@ -8,6 +8,7 @@
 #include "PeakMemory.h"
 #include "RatioReporter.h"
 #include "SampleMap.h"
+#include "SampleMapFile.h"
 
 #include "framework/Archive.h"
 #include "map/H2Map.h"
@@ -22,17 +23,7 @@ namespace {
 
 constexpr int kMapSize = 144;
 
-QString MapFile()
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath("thumbnail.mp2");
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(MakeSampleMap(kMapSize, kMapSize, 3));
-    }
-    return path;
-}
+QString MapFile() { return SampleMapFile(kMapSize, 3); }
 
 CH2Map ReadMap(const QString& path)
 {

@@ -3,6 +3,7 @@
 #include "map/H2Map.h"
 #include "render/ObjectMarkers.h"
 #include "render/TileAtlasLevels.h"
+#include "render/ZoomGeometry.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -84,10 +85,7 @@ void MapOverview::SetVisibleTiles(const QRectF& tiles)
     update();
 }
 
-QPoint MapOverview::PictureOrigin() const
-{
-    return {std::max(0, (width() - picture_.width()) / 2), std::max(0, (height() - picture_.height()) / 2)};
-}
+QPoint MapOverview::PictureOrigin() const { return CentredOrigin(picture_.size(), size()); }
 
 QRectF MapOverview::VisibleOutline() const
 {

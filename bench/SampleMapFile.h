@@ -1,0 +1,21 @@
+#pragma once
+
+#include "SampleMap.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+// The generated sample map of `side` x `side` tiles from `seed`, written once
+// per run to a folder of the benchmarks' own and read from there.
+inline QString SampleMapFile(int side, int seed)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("map%1-%2.mp2").arg(side).arg(seed));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(MakeSampleMap(side, side, seed));
+    }
+    return path;
+}
