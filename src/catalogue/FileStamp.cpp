@@ -1,0 +1,13 @@
+#include "catalogue/FileStamp.h"
+
+#include "framework/FilePaths.h"
+
+#include <sys/stat.h>
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(PathToNative(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{status.st_size, status.st_mtim.tv_sec, status.st_ino};
+}
