@@ -53,6 +53,9 @@ int main(int argc, char** argv)
     // has imported, so that every machine measures the same thing.
     const QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    // Thumbnails the benchmarks make stay out of the user's cache.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

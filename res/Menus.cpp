@@ -110,6 +110,7 @@ const std::vector<Accelerator>& ViewerAccelerators()
         {QKeySequence(Qt::CTRL | Qt::Key_0), Command::ZoomFirstLevel},
         {QKeySequence(Qt::CTRL | Qt::Key_9), Command::ZoomToFit},
         {QKeySequence(Qt::CTRL | Qt::Key_J), Command::ShowObjects},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), Command::ShowCollection},
     };
     return table;
 }

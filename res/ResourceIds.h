@@ -13,6 +13,9 @@ inline constexpr int ZoomFirstLevel = 33002; // + the level: 1:1, 1:2, 1:4, 1:8
 inline constexpr int ZoomToFit = 33006;
 inline constexpr int ShowObjects = 33010;
 inline constexpr int MapInfo = 33011;
+inline constexpr int ShowCollection = 33020;
+inline constexpr int CollectionFolder = 33021;
+inline constexpr int CollectionGrid = 33022;
 inline constexpr int ReloadMap = 33030;
 inline constexpr int NextMap = 33031;
 inline constexpr int PreviousMap = 33032;
@@ -58,6 +61,8 @@ inline constexpr int StandardToolbar = 59392;
 inline constexpr int StatusBar = 59393;
 // Not 33010: that is the objects command, and a pane's number is also a command's.
 inline constexpr int Overview = 33007;
+// The pane of the command that shows it.
+inline constexpr int Collection = 33020;
 } // namespace PaneId
 
 namespace MenuId {

@@ -3,6 +3,7 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "app/AboutDlg.h"
+#include "app/CollectionPane.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/MapExport.h"
@@ -135,6 +136,7 @@ bool CVelmoraApp::InitInstance(const CommandLine& commandLine)
     frame_->AddDockPane(overview_, Qt::RightDockWidgetArea);
     LinkOverviewToView(*overview_, *view_);
     BindCommands();
+    BindCollection();
     BindZoomCommands(commands_, *view_);
     BindObjectCommands(
         commands_, *view_, settings_, [this] { return document_->ShownMap(); }, frame_.get());
@@ -269,7 +271,10 @@ void CVelmoraApp::OpenNeighbourMap(int step)
 {
     const QString current = document_->GetPathName();
     QStringList skipped;
-    for (const QString& neighbour : NeighbourFiles(current, step, MapFileExtensions())) {
+    // In the collection's order when the map is listed there, else in its folder's.
+    const QStringList neighbours =
+        collection_->NeighbourFiles(current, step).value_or(NeighbourFiles(current, step, MapFileExtensions()));
+    for (const QString& neighbour : neighbours) {
         const auto asRead = FileChangeWatcher::StateOf(neighbour);
         QString failure;
         if (template_->ReplaceDocumentFile(neighbour, failure)) {
@@ -283,6 +288,27 @@ void CVelmoraApp::OpenNeighbourMap(int step)
     }
     skipped += QStringLiteral("В папке нет другой карты, которую можно прочитать.");
     ShowStatus(skipped.join(QStringLiteral("; ")));
+}
+
+void CVelmoraApp::BindCollection()
+{
+    collection_ = new CollectionPane(commands_, settings_, frame_.get());
+    frame_->AddDockPane(collection_, Qt::BottomDockWidgetArea);
+    collection_->SetAtlases(view_->Atlases());
+    connect(collection_, &CollectionPane::openRequested, this, &CVelmoraApp::OpenMap);
+    commands_.SetHandler(Command::ShowCollection, [this] {
+        if (collection_->isVisible())
+            collection_->hide();
+        else
+            collection_->ShowAndFocus();
+    });
+    commands_.SetChecked(Command::ShowCollection, [this] { return collection_->isVisible(); });
+    commands_.SetHandler(Command::CollectionFolder, [this] { collection_->ChooseFolder(); });
+    commands_.SetHandler(Command::CollectionGrid, [this] { collection_->SetGrid(!collection_->IsGrid()); });
+    commands_.SetChecked(Command::CollectionGrid, [this] { return collection_->IsGrid(); });
+    for (const int command : {Command::ShowCollection, Command::CollectionFolder, Command::CollectionGrid})
+        commands_.Action(command)->setText(LoadString(command).section('\n', 1));
+    connect(collection_, &QDockWidget::visibilityChanged, &commands_, &CommandTable::UpdateStates);
 }
 
 void CVelmoraApp::OpenFromShell(const QString& path)
@@ -367,6 +393,7 @@ void CVelmoraApp::ImportDroppedGraphics(const QString& path)
         return;
     }
     view_->ReloadAtlas(ImportedTerrainPath());
+    collection_->SetAtlases(view_->Atlases());
     OnDocumentChanged(); // the overview redraws with the new tiles
     frame_->statusBar()->showMessage(outcome.text);
 }
@@ -382,6 +409,7 @@ void CVelmoraApp::OnDocumentChanged(std::optional<FileChangeWatcher::FileState> 
     frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
     fileWatcher_.Watch(document_->GetPathName(), asRead);
     overview_->ShowMap(document_->ShownMap(), &view_->Atlases());
+    collection_->ShowOpenMap(document_->GetPathName());
     commands_.UpdateStates();
     if (const auto map = document_->ShownMap(); map && !map->objects)
         ShowStatus(ObjectsFailureLabel(map->objectsFailure));

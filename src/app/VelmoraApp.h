@@ -20,6 +20,7 @@
 #include <optional>
 
 class CMainFrame;
+class CollectionPane;
 class PictureSaveCommand;
 class OverviewPane;
 class QMenu;
@@ -68,6 +69,7 @@ private:
     void ReloadMap(const QString& report);
     void OnFileChangedOnDisk();
     void OpenNeighbourMap(int step);
+    void BindCollection();
     void ShowStatus(const QString& message);
     void OnFileNew();
     void OnFileOpen();
@@ -109,7 +111,8 @@ private:
     PendingRequests requests_;
     bool reloadWaiting_ = false; // a change on disk waits among the requests
     FileChangeWatcher fileWatcher_;
-    OverviewPane* overview_ = nullptr; // owned by the frame
+    OverviewPane* overview_ = nullptr;     // owned by the frame
+    CollectionPane* collection_ = nullptr; // owned by the frame
     std::unique_ptr<DocumentPrinter> printer_;
     bool startHidden_ = false;
     int previewPages_ = 0; // pages side by side in the print preview; 0: the preview's choice

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QFileSystemWatcher>
+#include <QSet>
+#include <QTimer>
+
+#include <optional>
+
+class CatalogueFilterModel;
+class CatalogueModel;
+class CatalogueScan;
+class CatalogueThumbnails;
+class CommandTable;
+class QAbstractItemView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QSettings;
+class QStackedWidget;
+class QTableView;
+class QToolButton;
+class TileAtlasLevels;
+struct CatalogueEntry;
+
+// The "Коллекция карт" pane: the maps of a folder tree with their
+// thumbnails and facts, as a table or a grid of thumbnails, sorted by any
+// column and narrowed by a search and filters. The tree is read in the
+// background while the list fills, and followed as files come and go. The
+// folder is the open map's until the user chooses one.
+class CollectionPane : public QDockWidget {
+    Q_OBJECT
+public:
+    CollectionPane(CommandTable& commands, QSettings& settings, QWidget* parent = nullptr);
+    ~CollectionPane() override;
+
+    // The tiles the thumbnails are drawn with.
+    void SetAtlases(const TileAtlasLevels& atlases);
+    // The map now open (empty for none): selected in the list; without a
+    // folder of the user's choice, its folder becomes the collection.
+    void ShowOpenMap(const QString& path);
+    // The maps after `current` (before it for a negative step) in the
+    // list's order as shown, wrapping around; nothing when the pane is hidden
+    // or `current` is not shown in it.
+    std::optional<QStringList> NeighbourFiles(const QString& current, int step) const;
+
+    void SetFolder(const QString& folder);
+    const QString& Folder() const { return folder_; }
+    void ChooseFolder();
+    void ShowAndFocus();
+    void SetGrid(bool grid);
+    bool IsGrid() const;
+    bool IsScanning() const;
+
+    CatalogueFilterModel& Rows() const { return *filtered_; }
+    QAbstractItemView& CurrentView() const;
+
+signals:
+    void openRequested(const QString& path);
+
+private:
+    QWidget* MakeFolderBar(CommandTable& commands);
+    QWidget* MakeFilterBar();
+    QWidget* MakeViews();
+    QWidget* MakeStatusBar();
+    void StartScan();
+    void OnEntriesRead(const QList<CatalogueEntry>& entries);
+    void OnEntriesGone(const QStringList& paths);
+    void WatchFolders(const QStringList& folders);
+    void RefreshChangedFolders();
+    void ApplyFilter();
+    void SelectOpenMap();
+    void ShowProgress(int read, int total);
+    void ShowSummary();
+    void SaveSettings();
+
+    QSettings& settings_;
+    CatalogueModel* model_;
+    CatalogueFilterModel* filtered_;
+    CatalogueScan* scan_;
+    CatalogueThumbnails* thumbnails_;
+    QString folder_;
+    bool folderChosen_ = false; // by the user, and kept
+    bool scanned_ = false;      // the folder has been read since it was set
+    QString openMap_;
+
+    QLabel* folderLabel_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QComboBox* sizeFilter_ = nullptr;
+    QComboBox* playersFilter_ = nullptr;
+    QComboBox* difficultyFilter_ = nullptr;
+    QComboBox* victoryFilter_ = nullptr;
+    QStackedWidget* views_ = nullptr;
+    QTableView* table_ = nullptr;
+    QListView* grid_ = nullptr;
+    QLabel* progress_ = nullptr;
+    QToolButton* cancel_ = nullptr;
+    QTimer searchDelay_;
+
+    QFileSystemWatcher watcher_;
+    QSet<QString> watched_;
+    QSet<QString> changedFolders_;
+    QTimer refreshDelay_;
+};
