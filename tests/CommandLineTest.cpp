@@ -107,7 +107,7 @@ TEST_F(CommandLine, HelpAndUsageErrorsAreRussian)
         {{"-x"}, 2, "velmora: Неизвестный параметр «-x»."},
         {{mixed, "--export"}, 2, "velmora: После «--export» не указано значение."},
         {{"--stats=yes", mixed}, 2, "velmora: Параметр «--stats» не принимает значения."},
-        {{"--json", mixed}, 2, "velmora: --json действует только вместе с --stats."},
+        {{"--json", mixed}, 2, "velmora: --json действует только вместе с --stats или --catalog."},
     };
     for (const auto& c : cases) {
         const ProcessResult run = RunVelmora(c.arguments);
