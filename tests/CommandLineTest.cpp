@@ -79,6 +79,7 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         {{"--json", mixed}, 2, "--json"},
         {{"--import-graphics", mixed, mixed}, 2, "--import-graphics не принимает файлов карт."},
         {{"--import-graphics", mixed, "--stats"}, 2, "нельзя задавать вместе"},
+        {{"--catalog", files.Path(""), mixed}, 2, "--catalog DIR не принимает файлов карт"},
         {{"--version"}, 0, {}},
     };
     for (const auto& c : cases) {

@@ -59,20 +59,21 @@ std::optional<TerrainCensus> CachedCensus(const ThumbnailCache& cache, const Cat
     return std::nullopt;
 }
 
-// Counts the grid a run of tiles at a time. False when it could not be read.
+// Counts the grid a run of tiles at a time, the runs going across rows so
+// that a narrow map takes few reads. False when it could not be read.
 bool CountGrid(MapGridFile& grid, TerrainCensus& census)
 {
     const std::int32_t width = grid.Width();
     if (width <= 0 || grid.Height() <= 0)
         return true;
-    std::vector<MapTile> run(static_cast<std::size_t>(std::min(width, kTilesPerRead)));
-    for (std::int32_t row = 0; row < grid.Height(); ++row) {
-        for (std::int32_t first = 0; first < width; first += kTilesPerRead) {
-            const std::int32_t count = std::min(kTilesPerRead, width - first);
-            if (!grid.ReadTiles(row, first, count, run.data()))
-                return false;
-            CountTiles(census, run.data(), count);
-        }
+    const std::int64_t total = std::int64_t{width} * grid.Height();
+    std::vector<MapTile> run(static_cast<std::size_t>(std::min<std::int64_t>(total, kTilesPerRead)));
+    for (std::int64_t first = 0; first < total; first += kTilesPerRead) {
+        const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(kTilesPerRead, total - first));
+        if (!grid.ReadTiles(static_cast<std::int32_t>(first / width), static_cast<std::int32_t>(first % width), count,
+                            run.data()))
+            return false;
+        CountTiles(census, run.data(), count);
     }
     return true;
 }
