@@ -62,6 +62,10 @@ protected:
         Write("nested/deeper/Map2.mp2", MapOfSide(8, 8, 9));
         Write("locked/Hidden.mp2", MapOfSide(8, 8, 10));
         ASSERT_EQ(::symlink("..", Native("nested/deeper/up")), 0) << "a loop";
+        ASSERT_EQ(::symlink("../nested", Native("broken/Shortcut")), 0) << "a link to a folder of the tree";
+        ASSERT_TRUE(QDir().mkpath(files.Path("Elsewhere")));
+        Write("../Elsewhere/Far.mp2", MapOfSide(8, 8, 12));
+        ASSERT_EQ(::symlink("../Elsewhere", Native("Outside")), 0) << "a link out of the tree";
         ASSERT_EQ(::symlink("deeper/Map2.mp2", Native("nested/Link.mp2")), 0);
         ASSERT_EQ(::symlink("Gone.mp2", Native("Dangling.mp2")), 0);
         ASSERT_EQ(::mkfifo(Native("Pipe.mp2"), 0600), 0);
@@ -108,11 +112,22 @@ protected:
 
 // The order of the collection: part by part, natural, letter case aside,
 // Russian names read as the user reads them; the locked folder is passed
-// over, the loop read once, FIFOs and dangling links left alone.
+// over, the loop read once, a folder of the tree listed under its own path
+// and not under a link to it, FIFOs and dangling links left alone.
 const QStringList kExpectedOrder = {
-    "broken/Empty.mp2", "broken/ShortGrid.mp2",   "broken/WrongMagic.mp2",   "ExtraLarge.hxc",  "Large.h2c",
-    "Medium.MX2",       "nested/deeper/Map2.mp2", "nested/deeper/Map10.mp2", "nested/Link.mp2", "Odd.mp2",
-    "Small.mp2",        "Атлантида.mp2",
+    "broken/Empty.mp2",
+    "broken/ShortGrid.mp2",
+    "broken/WrongMagic.mp2",
+    "ExtraLarge.hxc",
+    "Large.h2c",
+    "Medium.MX2",
+    "nested/deeper/Map2.mp2",
+    "nested/deeper/Map10.mp2",
+    "nested/Link.mp2",
+    "Odd.mp2",
+    "Outside/Far.mp2",
+    "Small.mp2",
+    "Атлантида.mp2",
 };
 
 TEST_F(MapCollection, FindsEveryMapOnceInTheCollectionsOrder)
@@ -123,7 +138,7 @@ TEST_F(MapCollection, FindsEveryMapOnceInTheCollectionsOrder)
     if (Privileged())
         expected.insert(expected.indexOf("Medium.MX2"), "locked/Hidden.mp2");
     EXPECT_EQ(Relative(tree.maps), expected);
-    EXPECT_EQ(tree.folders.size(), Privileged() ? 5 : 4) << tree.folders.join('\n').toStdString();
+    EXPECT_EQ(tree.folders.size(), Privileged() ? 6 : 5) << tree.folders.join('\n').toStdString();
     EXPECT_EQ(tree.folders.value(0), root);
     EXPECT_FALSE(tree.folders.contains(At("nested/deeper/up"))) << "the link to an ancestor is not followed into";
 
@@ -140,7 +155,7 @@ TEST_F(MapCollection, FindsEveryMapOnceInTheCollectionsOrder)
     const FolderListing top = ListMapFolder(root);
     EXPECT_EQ(Relative(top.maps),
               QStringList({"ExtraLarge.hxc", "Large.h2c", "Medium.MX2", "Odd.mp2", "Small.mp2", "Атлантида.mp2"}));
-    EXPECT_EQ(top.folders, QStringList({At("broken"), At("locked"), At("nested")}));
+    EXPECT_EQ(top.folders, QStringList({At("broken"), At("locked"), At("nested"), At("Outside")}));
 }
 
 // What the list shows of a map is what reading the whole map gives; a broken

@@ -187,11 +187,16 @@ MapTree FindMapFiles(const QString& root, const std::function<bool()>& keepGoing
         FolderContents contents = ReadFolder(opened.handle.get(), path);
         tree.folders += path;
         tree.maps += std::move(contents.maps);
+        // In the collection's order whatever the order of the folder's
+        // entries, so that the same tree is walked the same way every time.
+        SortPaths(contents.folders, [](const Subfolder& subfolder) -> const QString& { return subfolder.path; });
         for (Subfolder& subfolder : contents.folders) {
             if (subfolder.throughLink)
                 linked.push_back(std::move(subfolder.path));
-            else
-                direct.push_back(std::move(subfolder.path));
+        }
+        for (auto subfolder = contents.folders.rbegin(); subfolder != contents.folders.rend(); ++subfolder) {
+            if (!subfolder->throughLink)
+                direct.push_back(std::move(subfolder->path)); // the first is taken first
         }
     }
     SortPaths(tree.maps, [](const FoundMapFile& file) -> const QString& { return file.path; });
