@@ -46,13 +46,10 @@ std::optional<TerrainCensus> ParseCensus(const QByteArray& text, std::int64_t ti
     return census;
 }
 
-std::optional<TerrainCensus> CachedCensus(const ThumbnailCache& cache, const CatalogueEntry& entry)
+// The census kept with a current thumbnail, if it is there and sound.
+std::optional<TerrainCensus> CensusIn(const ThumbnailCache::Found& thumbnail, const CatalogueEntry& entry)
 {
-    const std::optional<ThumbnailCache::Found> found =
-        cache.Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal);
-    if (!found)
-        return std::nullopt;
-    for (const auto& [key, value] : found->texts) {
+    for (const auto& [key, value] : thumbnail.texts) {
         if (key == kCensusTextKey)
             return ParseCensus(value, std::int64_t{entry.width} * entry.height);
     }
@@ -122,15 +119,19 @@ CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache
     if (!grid.Open(file.path))
         return fail(grid.ErrorString());
     TakeHeader(entry, grid.Header());
-    if (cache) {
-        if (const std::optional<TerrainCensus> census = CachedCensus(*cache, entry)) {
+    const std::optional<ThumbnailCache::Found> thumbnail =
+        cache ? cache->Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal) : std::nullopt;
+    if (thumbnail) {
+        if (const std::optional<TerrainCensus> census = CensusIn(*thumbnail, entry)) {
             entry.census = *census;
             return entry;
         }
     }
     if (!CountGrid(grid, entry.census))
         return fail(grid.ErrorString());
-    if (cache && atlases && !cache->HasFailure(entry.path, entry.stamp))
+    // A current thumbnail made by another program is left as it is: the
+    // cache is shared, and it is only written where a thumbnail is missing.
+    if (cache && atlases && !thumbnail && !cache->HasFailure(entry.path, entry.stamp))
         StoreThumbnail(grid, entry, *cache, *atlases);
     return entry;
 }
