@@ -1,7 +1,11 @@
 // Reads arbitrary bytes as a map file, its objects after the grid included,
 // and, when a grid results, counts and draws part of it with its markers,
-// and names the scenario's conditions and every object.
+// and names the scenario's conditions and every object. The same bytes are
+// also read from a file as the collection reads them, header and streamed
+// grid, which must agree with the whole map whenever that was read.
 
+#include "catalogue/CatalogueEntry.h"
+#include "catalogue/FileStamp.h"
 #include "framework/Archive.h"
 #include "map/AtlasGeometry.h"
 #include "map/H2Map.h"
@@ -13,14 +17,33 @@
 #include "stats/TerrainCensus.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <exception>
 
+namespace {
+
+// The collection's reading of `bytes`, from a file as it reads maps.
+CatalogueEntry EntryOf(const QByteArray& bytes)
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("input.mp2"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        __builtin_trap(); // the fuzzer's own folder must take the input
+    file.close();
+    return ReadCatalogueEntry({path, StampOf(path).value_or(FileStamp{})}, nullptr, nullptr);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const CatalogueEntry entry = EntryOf(bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CArchive archive(&buffer);
@@ -32,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!map.tiles)
         return 0;
+    TerrainCensus census;
+    CountTerrain(census, map);
+    if (!entry.Readable() || entry.width != map.width || entry.height != map.height
+        || entry.census.counts != census.counts)
+        __builtin_trap(); // the collection must read what the window reads
     try {
         ReadObjectsAfterGrid(archive, map);
     } catch (const std::exception&) {
@@ -47,9 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ObjectLabel(*map.objects, marker);
         }
     }
-
-    TerrainCensus census;
-    CountTerrain(census, map);
 
     static const QImage atlas = [] {
         QImage image(kAtlasWidth, kAtlasHeight, QImage::Format_RGB32);

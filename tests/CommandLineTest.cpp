@@ -79,6 +79,7 @@ TEST_F(CommandLine, ExitStatusSaysWhetherEveryMapWasCounted)
         {{"--json", mixed}, 2, "--json"},
         {{"--import-graphics", mixed, mixed}, 2, "--import-graphics не принимает файлов карт."},
         {{"--import-graphics", mixed, "--stats"}, 2, "нельзя задавать вместе"},
+        {{"--catalog", files.Path(""), mixed}, 2, "--catalog DIR не принимает файлов карт"},
         {{"--version"}, 0, {}},
     };
     for (const auto& c : cases) {
@@ -107,7 +108,7 @@ TEST_F(CommandLine, HelpAndUsageErrorsAreRussian)
         {{"-x"}, 2, "velmora: Неизвестный параметр «-x»."},
         {{mixed, "--export"}, 2, "velmora: После «--export» не указано значение."},
         {{"--stats=yes", mixed}, 2, "velmora: Параметр «--stats» не принимает значения."},
-        {{"--json", mixed}, 2, "velmora: --json действует только вместе с --stats."},
+        {{"--json", mixed}, 2, "velmora: --json действует только вместе с --stats или --catalog."},
     };
     for (const auto& c : cases) {
         const ProcessResult run = RunVelmora(c.arguments);

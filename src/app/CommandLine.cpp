@@ -9,7 +9,20 @@
 
 namespace {
 
-enum class Switch { Help, Version, Stats, Json, Export, ExportDir, Scale, Atlas, ImportGraphics, Thumbnail, Objects };
+enum class Switch {
+    Help,
+    Version,
+    Stats,
+    Json,
+    Export,
+    ExportDir,
+    Scale,
+    Atlas,
+    ImportGraphics,
+    Thumbnail,
+    Objects,
+    Catalog,
+};
 
 struct SwitchInfo {
     Switch id;
@@ -24,7 +37,7 @@ const std::vector<SwitchInfo>& Switches()
         {Switch::Help, {"h", "help", "help-all", "?"}, {}, QStringLiteral("Показать эту справку и выйти.")},
         {Switch::Version, {"v", "version"}, {}, QStringLiteral("Показать версию программы и выйти.")},
         {Switch::Stats, {"s", "stats"}, {}, QStringLiteral("Вывести число тайлов каждого вида ландшафта.")},
-        {Switch::Json, {"json"}, {}, QStringLiteral("Вывести статистику в формате JSON.")},
+        {Switch::Json, {"json"}, {}, QStringLiteral("Вывести статистику или каталог в формате JSON.")},
         {Switch::Export,
          {"export"},
          QStringLiteral("OUT.png"),
@@ -47,6 +60,11 @@ const std::vector<SwitchInfo>& Switches()
          {"thumbnail"},
          QStringLiteral("SIZE"),
          QStringLiteral("Записать миниатюру карты ФАЙЛ, вписанную в SIZE x SIZE точек,\nв картинку PNG OUT.png.")},
+        {Switch::Catalog,
+         {"catalog"},
+         QStringLiteral("DIR"),
+         QStringLiteral("Вывести каталог карт папки DIR и её подпапок: по строке на карту,\n"
+                        "столбцы разделены табуляцией.")},
         {Switch::Objects,
          {"objects"},
          {},
@@ -88,6 +106,7 @@ QString HelpText(const QString& program)
     text += indent + QStringLiteral("%1 --export-dir DIR [--scale N] [--atlas PNG] [--objects] ФАЙЛ...\n").arg(program);
     text += indent + QStringLiteral("%1 --import-graphics PATH\n").arg(program);
     text += indent + QStringLiteral("%1 --thumbnail SIZE [--objects] ФАЙЛ OUT.png\n").arg(program);
+    text += indent + QStringLiteral("%1 --catalog DIR [--json]\n").arg(program);
     text += QStringLiteral("Velmora: просмотр карт и статистика ландшафта.\n\nПараметры:\n");
     constexpr qsizetype kColumn = 24;
     const QString continuation = '\n' + QString(2 + kColumn + 1, ' ');
@@ -179,6 +198,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         case Switch::ImportGraphics:
             result.importPath = value;
             break;
+        case Switch::Catalog:
+            result.catalogDir = value;
+            break;
         case Switch::Scale:
             if (const std::optional<int> level = ParseScale(value))
                 result.zoomLevel = *level;
@@ -210,13 +232,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
     const bool exportDir = given.contains(Switch::ExportDir);
     const bool import = given.contains(Switch::ImportGraphics);
     const bool thumbnail = given.contains(Switch::Thumbnail);
+    const bool catalog = given.contains(Switch::Catalog);
     if (given.contains(Switch::Help))
         result.action = CommandLine::Action::Help;
     else if (given.contains(Switch::Version))
         result.action = CommandLine::Action::Version;
-    else if (int(stats) + int(exportOne) + int(exportDir) + int(import) + int(thumbnail) > 1)
-        result.error =
-            QStringLiteral("--stats, --export, --export-dir, --import-graphics и --thumbnail нельзя задавать вместе.");
+    else if (int(stats) + int(exportOne) + int(exportDir) + int(import) + int(thumbnail) + int(catalog) > 1)
+        result.error = QStringLiteral(
+            "--stats, --export, --export-dir, --import-graphics, --thumbnail и --catalog нельзя задавать вместе.");
     else if (stats)
         result.action = CommandLine::Action::Stats;
     else if (exportOne)
@@ -227,6 +250,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         result.action = CommandLine::Action::Import;
     else if (thumbnail)
         result.action = CommandLine::Action::Thumbnail;
+    else if (catalog)
+        result.action = CommandLine::Action::Catalog;
     else if (result.files.size() > 1)
         result.error = QStringLiteral("Окно открывает одну карту за раз.");
 
@@ -234,8 +259,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
     if (!result.error.isEmpty() || result.action == CommandLine::Action::Help
         || result.action == CommandLine::Action::Version)
         return result;
-    if (result.json && !stats)
-        result.error = QStringLiteral("--json действует только вместе с --stats.");
+    if (result.json && !stats && !catalog)
+        result.error = QStringLiteral("--json действует только вместе с --stats или --catalog.");
     else if (!result.atlasPath.isEmpty() && !exporting)
         result.error = QStringLiteral("--atlas действует только вместе с --export или --export-dir.");
     else if (result.objects && !exporting && !thumbnail)
@@ -248,6 +273,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         result.error = QStringLiteral("--export рисует ровно одну карту.");
     else if (import && !result.files.isEmpty())
         result.error = QStringLiteral("--import-graphics не принимает файлов карт.");
+    else if (catalog && !result.files.isEmpty())
+        result.error = QStringLiteral("--catalog DIR не принимает файлов карт: он сам находит их в папке.");
     else if (thumbnail && result.files.size() != 2)
         result.error = QStringLiteral("--thumbnail SIZE ждёт два файла: карту и картинку PNG.");
     return result;

@@ -12,6 +12,7 @@ struct CommandLine {
         ExportDir, // render each of `files` into `exportDir`
         Import,    // build the atlas from the game's graphics at `importPath`
         Thumbnail, // draw `files`[0] reduced to `thumbnailSize` into `files`[1]
+        Catalog,   // list the maps of the folder tree at `catalogDir`
         Help,
         Version,
     };
@@ -23,6 +24,7 @@ struct CommandLine {
     QString exportPath;
     QString exportDir;
     QString importPath;
+    QString catalogDir;
     QString atlasPath; // empty: the atlas in use (see CurrentTerrainAtlas)
     int zoomLevel = 0; // the export's scale: 1:1, 1:2, 1:4, 1:8 (see AtlasGeometry.h)
     int thumbnailSize = 0;

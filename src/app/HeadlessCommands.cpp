@@ -1,5 +1,6 @@
 #include "app/HeadlessCommands.h"
 
+#include "app/CatalogueCommand.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessSession.h"
 #include "app/MapExport.h"
@@ -229,6 +230,8 @@ int RunHeadless(const CommandLine& commandLine, QTextStream& out, QTextStream& e
     case CommandLine::Action::Thumbnail:
         return WriteMapThumbnail(commandLine.files[0], commandLine.thumbnailSize, commandLine.files[1], errors,
                                  commandLine.objects ? ThumbnailLayers::GroundAndObjects : ThumbnailLayers::Ground);
+    case CommandLine::Action::Catalog:
+        return PrintCatalogue(commandLine.catalogDir, commandLine.json, out, errors);
     case CommandLine::Action::Window:
         break;
     }

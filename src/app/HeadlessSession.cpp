@@ -13,7 +13,13 @@ QString NoMapMessage() { return QStringLiteral("В файле нет карты.
 } // namespace
 
 HeadlessSession::HeadlessSession(QTextStream& errors)
-    : errors_(errors), document_(new CVelmoraDoc), template_(std::unique_ptr<CDocument>(document_), *this)
+    : HeadlessSession([&errors](const QString& path, const QString& message) {
+          errors << FileFailureLine(path, message) << Qt::endl;
+      })
+{}
+
+HeadlessSession::HeadlessSession(FailureSink failed)
+    : failed_(std::move(failed)), document_(new CVelmoraDoc), template_(std::unique_ptr<CDocument>(document_), *this)
 {
     template_.SetView(this);
 }
@@ -37,10 +43,7 @@ const CH2Map* HeadlessSession::OpenMap(const QString& path, const SizeCheck& siz
     return document_->map.get();
 }
 
-void HeadlessSession::ReportFailure(const QString& path, const QString& message)
-{
-    errors_ << FileFailureLine(path, message) << Qt::endl;
-}
+void HeadlessSession::ReportFailure(const QString& path, const QString& message) { failed_(path, message); }
 
 void HeadlessSession::OnInitialUpdate()
 {

@@ -17,7 +17,12 @@ class QTextStream;
 // machinery as the window, writing every failure to `errors`.
 class HeadlessSession : private FailureReporter, private DocumentView {
 public:
+    // Every failure is told to `errors` as a FileFailureLine.
     explicit HeadlessSession(QTextStream& errors);
+    // Every failure is handed to `failed`, for a command that reports it in
+    // its own output.
+    using FailureSink = std::function<void(const QString& path, const QString& message)>;
+    explicit HeadlessSession(FailureSink failed);
 
     // Answers, from a map's width and height, why the map is refused: empty
     // when it is not.
@@ -33,7 +38,7 @@ private:
     // Takes a newly read map as the one to work on, like the window's view.
     void OnInitialUpdate() override;
 
-    QTextStream& errors_;
+    FailureSink failed_;
     CVelmoraDoc* document_;
     CSingleDocTemplate template_;
 };

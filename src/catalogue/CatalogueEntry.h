@@ -36,8 +36,10 @@ inline constexpr char kCensusTextKey[] = "Thumb::X-Velmora::Terrain";
 // Reads what the collection needs of `file`: the header always (name,
 // description, size, facts); the census from the current thumbnail in
 // `cache` when that thumbnail carries it, so the grid is not read; else from
-// the grid, and then, given `atlases`, the thumbnail is made at the normal
-// size and stored with the census. A map that cannot be read gets `error`,
-// and a failure mark in the cache. `cache` and `atlases` may be null.
+// the grid, read a run of tiles at a time, and then, given `atlases` and no
+// current thumbnail nor failure mark in the cache, the thumbnail is made at
+// the normal size and stored with the census. A map that cannot be read gets
+// `error` (the words the window would use), and a failure mark in the cache.
+// `cache` and `atlases` may be null.
 CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache,
                                   const TileAtlasLevels* atlases);

@@ -14,12 +14,12 @@ struct DirCloser {
 };
 
 // The run of digits starting at `at`.
-QStringView DigitsAt(const QString& text, qsizetype at)
+QStringView DigitsAt(QStringView text, qsizetype at)
 {
     qsizetype end = at;
     while (end < text.size() && text[end].isDigit())
         ++end;
-    return QStringView(text).sliced(at, end - at);
+    return text.sliced(at, end - at);
 }
 
 int CompareNumbers(QStringView a, QStringView b)
@@ -33,9 +33,23 @@ int CompareNumbers(QStringView a, QStringView b)
     return a.compare(b);
 }
 
+bool HasExtension(const QString& name, const QStringList& extensions)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 && extensions.contains(name.mid(dot + 1), Qt::CaseInsensitive);
+}
+
+bool IsRegularFile(const QString& path)
+{
+    struct stat status {};
+    return ::stat(PathToNative(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
 // Character by character, letter case aside, except that runs of digits
 // compare as the numbers they write.
-int CompareNaturally(const QString& a, const QString& b)
+int NaturalCompare(QStringView a, QStringView b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -59,23 +73,9 @@ int CompareNaturally(const QString& a, const QString& b)
     return (i < a.size()) - (j < b.size());
 }
 
-bool HasExtension(const QString& name, const QStringList& extensions)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot > 0 && extensions.contains(name.mid(dot + 1), Qt::CaseInsensitive);
-}
-
-bool IsRegularFile(const QString& path)
-{
-    struct stat status {};
-    return ::stat(PathToNative(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-} // namespace
-
 bool NaturalLess(const QString& a, const QString& b)
 {
-    const int order = CompareNaturally(a, b);
+    const int order = NaturalCompare(a, b);
     return order != 0 ? order < 0 : a < b; // a fixed order for names that differ only in case
 }
 

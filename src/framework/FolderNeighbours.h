@@ -7,7 +7,12 @@
 // file managers show names: natural order (digits compare as numbers), letter
 // case aside.
 
-// Whether `a` comes before `b` in natural order.
+// Natural order, letter case aside: negative when `a` comes first, zero when
+// the two differ at most in letter case (or in the zeros before a number).
+int NaturalCompare(QStringView a, QStringView b);
+
+// Whether `a` comes before `b` in natural order, a fixed order for names that
+// differ only in letter case.
 bool NaturalLess(const QString& a, const QString& b);
 
 // The other regular files of `current`'s folder whose extension is one of

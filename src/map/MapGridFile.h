@@ -22,6 +22,9 @@ public:
     std::int32_t Height() const override { return header_.height; }
     bool ReadTiles(std::int32_t row, std::int32_t column, std::int32_t count, MapTile* tiles) override;
 
+    // The header read by Open: its grid is never read.
+    const CH2Map& Header() const { return header_; }
+
     // What went wrong, in words for the user.
     const QString& ErrorString() const { return error_; }
 

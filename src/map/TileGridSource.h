@@ -14,7 +14,8 @@ public:
     virtual std::int32_t Height() const = 0;
 
     // Copies the `count` tiles of row `row` from column `column` on into
-    // `tiles`; the caller keeps the run inside the grid. False when they
-    // cannot be had (a read that failed).
+    // `tiles`, going on into the rows below when the run is longer than the
+    // rest of the row (the grid is row-major); the caller keeps the run
+    // inside the grid. False when they cannot be had (a read that failed).
     virtual bool ReadTiles(std::int32_t row, std::int32_t column, std::int32_t count, MapTile* tiles) = 0;
 };

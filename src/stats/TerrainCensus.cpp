@@ -48,9 +48,11 @@ void CountTerrain(TerrainCensus& census, const CH2Map& map)
 {
     if (map.height <= 0 || map.width <= 0)
         return;
-    const std::int64_t count = std::int64_t{map.width} * map.height;
-    const MapTile* tiles = map.tiles.get();
+    CountTiles(census, map.tiles.get(), std::int64_t{map.width} * map.height);
+}
 
+void CountTiles(TerrainCensus& census, const MapTile* tiles, std::int64_t count)
+{
     NotBelowCounts notBelow{};
     std::int64_t done = 0;
     while (count - done >= kLanes) {

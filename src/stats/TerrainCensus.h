@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/MapTile.h"
 #include "stats/TerrainKind.h"
 
 #include <array>
@@ -20,3 +21,7 @@ struct TerrainCensus {
 // first. A map with no rows or no columns adds nothing. The map must hold a
 // grid of width * height records.
 void CountTerrain(TerrainCensus& census, const CH2Map& map);
+
+// Adds `count` tiles of a grid to the census the same way, so that a grid
+// read a run at a time is counted as the whole map would be.
+void CountTiles(TerrainCensus& census, const MapTile* tiles, std::int64_t count);
