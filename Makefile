@@ -108,6 +108,7 @@ FUZZ_RUN = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -artif
 fuzz: fuzz-build
 	build-fuzz/bin/fuzz_map_reader $(FUZZ_RUN) build-fuzz/fuzz-corpus build-fuzz/fuzz-seeds
 	$(MAKE) fuzz-graphics-run
+	build-fuzz/bin/fuzz_thumbnail_texts $(FUZZ_RUN) build-fuzz/fuzz-thumbnail-corpus build-fuzz/fuzz-thumbnail-seeds
 
 fuzz-graphics: fuzz-build
 	$(MAKE) fuzz-graphics-run

@@ -1,7 +1,9 @@
 // A file manager's thumbnail of a map (read, drawn from reduced tiles, scaled
 // to 256 pixels), against reading the same map alone. The atlases are made
 // once, as the program makes them; writing the PNG file is left out, being
-// the image library's work and not the drawing's. And the peak memory of the
+// the image library's work and not the drawing's. The collection's thumbnail
+// of a map (its grid read a band at a time, drawn, and stored in the shared
+// cache as a PNG file), against the same. And the peak memory of the
 // program's thumbnail of a sparse map declaring 14,654 x 14,654 tiles (4 GB
 // of grid, a few kilobytes on disk), against that of a real 144 x 144 map.
 
@@ -10,8 +12,10 @@
 #include "SampleMap.h"
 #include "SampleMapFile.h"
 
+#include "catalogue/ThumbnailCache.h"
 #include "framework/Archive.h"
 #include "map/H2Map.h"
+#include "map/MapGridFile.h"
 #include "render/MapThumbnail.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
@@ -56,6 +60,25 @@ void ThumbnailOfMap(benchmark::State& state)
     }
 }
 
+void StoreThumbnailOfMap(benchmark::State& state)
+{
+    const QString path = MapFile();
+    const QTemporaryDir cacheHome;
+    const ThumbnailCache cache(cacheHome.path());
+    const FileStamp stamp = StampOf(path).value_or(FileStamp{});
+    QImage terrainImage;
+    const TileAtlasLevels atlases(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
+    for (auto _ : state) {
+        MapGridFile grid;
+        grid.Open(path);
+        const QImage thumbnail = MapThumbnail(grid, atlases, 256);
+        if (!cache.Store(path, stamp, ThumbnailCache::Size::Large, thumbnail, {})) {
+            state.SkipWithError("could not store the thumbnail");
+            return;
+        }
+    }
+}
+
 void PeakMemoryThumbnailOfSparseMap(benchmark::State& state)
 {
     constexpr int kDeclaredSide = 14654;
@@ -74,8 +97,10 @@ void PeakMemoryThumbnailOfSparseMap(benchmark::State& state)
 
 BENCHMARK(ReadMapAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThumbnailOfMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreThumbnailOfMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PeakMemoryThumbnailOfSparseMap)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const RegisterPair kPair("ThumbnailOfMap", "ReadMapAlone", "at most 3");
+const RegisterPair kStored("StoreThumbnailOfMap", "ReadMapAlone", "at most 3");
 
 } // namespace

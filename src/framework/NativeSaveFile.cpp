@@ -26,7 +26,9 @@ QByteArray RandomSuffix()
 
 } // namespace
 
-NativeSaveFile::NativeSaveFile(const QString& path) : target_(PathToNative(path)) {}
+NativeSaveFile::NativeSaveFile(const QString& path, Durability durability)
+    : target_(PathToNative(path)), durability_(durability)
+{}
 
 NativeSaveFile::~NativeSaveFile()
 {
@@ -70,7 +72,7 @@ QString NativeSaveFile::Commit()
     // buffer is flushed.
     if (!file_.flush())
         return FileErrors::DeviceErrorText(file_, QFileDevice::WriteError);
-    if (::fsync(file_.handle()) != 0)
+    if (durability_ == Durability::Synced && ::fsync(file_.handle()) != 0)
         return FileErrors::SystemErrorText(errno);
     file_.close();
     if (::rename(temporary_.constData(), target_.constData()) != 0)

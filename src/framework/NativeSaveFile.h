@@ -11,9 +11,15 @@
 // PathToNative (see FilePaths.h), so the file gets exactly the name asked for.
 // A file that is replaced keeps its permissions; a new one gets those the
 // umask leaves.
+
+// Whether the contents reach the disk before the rename. A file that is
+// only a copy of what can be made again (a thumbnail) spares the wait: after
+// a power cut it may be found empty or damaged, and is made again.
+enum class Durability { Synced, Unsynced };
+
 class NativeSaveFile {
 public:
-    explicit NativeSaveFile(const QString& path);
+    explicit NativeSaveFile(const QString& path, Durability durability = Durability::Synced);
     ~NativeSaveFile(); // removes the temporary file unless committed
     NativeSaveFile(const NativeSaveFile&) = delete;
     NativeSaveFile& operator=(const NativeSaveFile&) = delete;
@@ -31,5 +37,6 @@ public:
 private:
     QByteArray target_;
     QByteArray temporary_;
+    Durability durability_;
     QFile file_;
 };

@@ -12,10 +12,10 @@ QString ChangedMeanwhile()
 
 } // namespace
 
-QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContentsWriter& write)
+QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContentsWriter& write, Durability durability)
 {
     Q_ASSERT(target.refusal.isEmpty());
-    NativeSaveFile file(target.path);
+    NativeSaveFile file(target.path, durability);
     QString failure = file.Open();
     if (failure.isEmpty())
         failure = write(file.Device());
@@ -33,12 +33,12 @@ QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContents
     return failure.isEmpty() ? file.Commit() : failure; // the file aside goes with a failure
 }
 
-QString WriteFileSafely(const QString& path, WriteRule rule, const FileContentsWriter& write)
+QString WriteFileSafely(const QString& path, WriteRule rule, const FileContentsWriter& write, Durability durability)
 {
     const WriteTarget target = CheckWriteTarget(path, rule);
     if (!target.refusal.isEmpty())
         return target.refusal;
-    return WriteAside(target, rule, write);
+    return WriteAside(target, rule, write, durability);
 }
 
 FileContentsWriter BytesWriter(const QByteArray& contents)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/NativeSaveFile.h"
 #include "framework/WriteTarget.h"
 
 #include <QByteArray>
@@ -22,10 +23,12 @@ using FileContentsWriter = std::function<QString(QIODevice& file)>;
 // checked once more just before the rename, in case its name changed hands
 // meanwhile. Returns what went wrong, in words for the user, or an empty
 // string.
-QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContentsWriter& write);
+QString WriteAside(const WriteTarget& target, WriteRule rule, const FileContentsWriter& write,
+                   Durability durability = Durability::Synced);
 
 // Checks `path` by `rule`, then writes aside as above.
-QString WriteFileSafely(const QString& path, WriteRule rule, const FileContentsWriter& write);
+QString WriteFileSafely(const QString& path, WriteRule rule, const FileContentsWriter& write,
+                        Durability durability = Durability::Synced);
 
 // A writer of `contents` as they are.
 FileContentsWriter BytesWriter(const QByteArray& contents);

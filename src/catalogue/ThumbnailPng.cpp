@@ -1,0 +1,207 @@
+#include "catalogue/ThumbnailPng.h"
+
+#include "framework/FileErrors.h"
+#include "framework/FilePaths.h"
+
+#include <QFile>
+
+#include <png.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace ThumbnailPng {
+
+namespace {
+
+// No chunk before the picture's data needs more: a larger one (a colour
+// profile, say) is skipped as damaged ancillary chunks are.
+constexpr png_alloc_size_t kMaxChunkSize = 64 << 10;
+// Ancillary chunks kept beyond this number are skipped.
+constexpr png_uint_32 kMaxAncillaryChunks = 128;
+
+// Measured on the thumbnail of a generated 144 x 144 map: zlib level 1
+// without row filters compresses ten times faster than level 6 with every
+// filter, into a file 8 % larger (42 KB against 39 KB); with filters, or at
+// level 3, it takes twice as long for at most 10 % less. A scan of thousands
+// of maps waits on this.
+constexpr int kCompressionLevel = 1;
+constexpr int kRowFilters = PNG_FILTER_NONE;
+
+// libpng reports an error by jumping back to where the call began (setjmp),
+// past any C++ frame in between, so each call into it goes through here and
+// the work done in `calls` must hold nothing that needs destroying.
+template <typename Calls>
+bool Guarded(png_structp png, Calls calls)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    calls();
+    return true;
+}
+
+void JumpBack(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+
+void Ignore(png_structp, png_const_charp) {}
+
+// A cache file opened for libpng to read, within the bounds above.
+class BoundedPngReader {
+public:
+    explicit BoundedPngReader(const QString& path)
+    {
+        // Without blocking, in case a FIFO has been put in a thumbnail's place.
+        const int fd = ::open(PathToNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxFileSize
+            || !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return;
+        }
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &JumpBack, &Ignore);
+        if (png_)
+            info_ = png_create_info_struct(png_);
+    }
+
+    ~BoundedPngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    BoundedPngReader(const BoundedPngReader&) = delete;
+    BoundedPngReader& operator=(const BoundedPngReader&) = delete;
+
+    // Reads the chunks up to the picture's data.
+    bool ReadInfo()
+    {
+        if (!info_)
+            return false;
+        return Guarded(png_, [this] {
+            png_set_read_fn(png_, this, &BoundedPngReader::OnRead);
+            png_set_chunk_malloc_max(png_, kMaxChunkSize);
+            png_set_chunk_cache_max(png_, kMaxAncillaryChunks);
+            png_read_info(png_, info_);
+        });
+    }
+
+    std::optional<Texts> TextsRead() const
+    {
+        png_textp entries = nullptr;
+        const int count = png_get_text(png_, info_, &entries, nullptr);
+        Texts texts;
+        texts.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QByteArray value(entries[i].text);
+            if (value.size() > kMaxTextLength)
+                return std::nullopt;
+            texts.append({QByteArray(entries[i].key), value});
+        }
+        return texts;
+    }
+
+    QImage Picture(int maxSide)
+    {
+        const png_uint_32 width = png_get_image_width(png_, info_);
+        const png_uint_32 height = png_get_image_height(png_, info_);
+        if (width < 1 || height < 1 || width > png_uint_32(maxSide) || height > png_uint_32(maxSide))
+            return {};
+        // Whatever the file's kind of pixel, 8-bit RGBA rows come out.
+        png_size_t rowBytes = 0;
+        const bool prepared = Guarded(png_, [this, &rowBytes] {
+            png_set_expand(png_);
+            png_set_strip_16(png_);
+            png_set_gray_to_rgb(png_);
+            png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+            png_set_interlace_handling(png_);
+            png_read_update_info(png_, info_);
+            rowBytes = png_get_rowbytes(png_, info_);
+        });
+        if (!prepared || rowBytes != png_size_t{width} * 4)
+            return {};
+        QImage picture(int(width), int(height), QImage::Format_RGBA8888);
+        if (picture.isNull())
+            return {};
+        std::vector<png_bytep> rows(height);
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = picture.scanLine(int(y));
+        if (!Guarded(png_, [this, &rows] { png_read_image(png_, rows.data()); }))
+            return {};
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+private:
+    static void OnRead(png_structp png, png_bytep data, std::size_t length)
+    {
+        auto* self = static_cast<BoundedPngReader*>(png_get_io_ptr(png));
+        if (self->file_.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+            png_error(png, "short read");
+    }
+
+    QFile file_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
+// Collects what libpng writes, to go to the device in one piece: a
+// thumbnail is a few tens of kilobytes, and the device is spared a call (and
+// the file a seek) for each of libpng's small pieces.
+void AppendToBytes(png_structp png, png_bytep data, std::size_t length)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+
+void NoFlush(png_structp) {}
+
+} // namespace
+
+std::optional<Texts> ReadTexts(const QString& path)
+{
+    BoundedPngReader reader(path);
+    if (!reader.ReadInfo())
+        return std::nullopt;
+    return reader.TextsRead();
+}
+
+QImage ReadPicture(const QString& path, int maxSide)
+{
+    BoundedPngReader reader(path);
+    return reader.ReadInfo() ? reader.Picture(maxSide) : QImage();
+}
+
+QString Write(QIODevice& device, const QImage& picture, const Texts& texts)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    std::vector<png_text> entries(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        entries[i].compression = PNG_TEXT_COMPRESSION_NONE;
+        entries[i].key = const_cast<char*>(texts[i].first.constData());
+        entries[i].text = const_cast<char*>(texts[i].second.constData());
+        entries[i].text_length = std::size_t(texts[i].second.size());
+    }
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &JumpBack, &Ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return QStringLiteral("Не хватает памяти, чтобы записать картинку PNG.");
+    }
+    const bool written = Guarded(png, [&] {
+        png_set_write_fn(png, &bytes, &AppendToBytes, &NoFlush);
+        png_set_IHDR(png, info, png_uint_32(rgba.width()), png_uint_32(rgba.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_text(png, info, entries.data(), int(entries.size()));
+        png_set_compression_level(png, kCompressionLevel);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilters);
+        png_write_info(png, info);
+        for (int y = 0; y < rgba.height(); ++y)
+            png_write_row(png, rgba.constScanLine(y));
+        png_write_end(png, nullptr);
+    });
+    png_destroy_write_struct(&png, &info);
+    if (!written)
+        return FileErrors::EncodingFailedText();
+    return device.write(bytes) == bytes.size() ? QString()
+                                               : FileErrors::DeviceErrorText(device, QFileDevice::WriteError);
+}
+
+} // namespace ThumbnailPng
