@@ -16,8 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ThumbnailCache cache(cacheHome.path());
     static const QString paths[] = {cache.ThumbnailPath(kFuzzedMapPath, ThumbnailCache::Size::Large),
                                     cache.FailurePath(kFuzzedMapPath)};
+    static const bool foldersMade =
+        QDir().mkpath(QFileInfo(paths[0]).path()) && QDir().mkpath(QFileInfo(paths[1]).path());
+    if (!foldersMade)
+        __builtin_trap();
     for (const QString& path : paths) {
-        QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)
             || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))

@@ -215,13 +215,13 @@ TEST_F(ThumbnailCacheTest, BrokenCacheFilesAreNotRead)
     const struct {
         const char* what;
         QByteArray bytes;
-        bool textsRead;   // the chunks before the picture's data are whole and within bounds
+        bool textsRead;   // the texts are whole and within bounds, and the picture's data starts
         bool pictureRead; // and the picture's data too
     } cases[] = {
         {"empty", {}, false, false},
         {"not a PNG", "GIF89a and then some", false, false},
         {"cut in the texts", valid.left(pictureData - 20), false, false},
-        {"cut in the picture", valid.left(pictureData + 10), true, false},
+        {"cut in the picture", valid.left(pictureData + 10), false, false},
         {"over the size bound", valid + QByteArray(ThumbnailPng::kMaxFileSize, '\0'), false, false},
         {"a text over its bound", Png(Filled(1, 1, 0), longText), false, true},
         {"larger than its size", Png(Filled(257, 10, 0), IdentityOf(kMap, kStamp)), true, false},

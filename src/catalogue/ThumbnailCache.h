@@ -24,7 +24,9 @@ public:
     enum class Size { Normal = 128, Large = 256 };
 
     // Extra text chunks the program keeps with its own thumbnails: key, value
-    // (keys of its own are named "Thumb::X-Velmora::...").
+    // (keys of its own are named "Thumb::X-Velmora::..."). Values are kept as
+    // bytes, written as they are and read back the same; a key is 1 to 79
+    // printable Latin-1 characters, as PNG allows.
     using Texts = QList<QPair<QByteArray, QByteArray>>;
 
     // A thumbnail found current for a file.
@@ -58,8 +60,10 @@ public:
 
     // Writes `picture` (reduced to fit `size` if larger) as the file's
     // thumbnail with the standard texts and `extra`, as an 8-bit RGBA PNG
-    // readable by the owner only, written aside and renamed into place.
-    // False, with `error` in words for the user, when it cannot be written.
+    // readable by the owner only, written aside and renamed into place; the
+    // cache's folders are made as needed, for the owner only. A link or a
+    // file of someone else's in the thumbnail's place is left alone. False,
+    // with `error` in words for the user, when it cannot be written.
     bool Store(const QString& absolutePath, const FileStamp& stamp, Size size, const QImage& picture,
                const Texts& extra, QString* error = nullptr) const;
 

@@ -3,10 +3,12 @@
 #include "framework/FileErrors.h"
 #include "framework/FilePaths.h"
 
-#include <QFile>
+#include <QtEndian>
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,21 +49,58 @@ void JumpBack(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1
 
 void Ignore(png_structp, png_const_charp) {}
 
-// A cache file opened for libpng to read, within the bounds above.
+// The whole of a regular file of at most kMaxFileSize bytes; empty for
+// anything else.
+QByteArray SmallFileBytes(const QString& path)
+{
+    // Without blocking, in case a FIFO has been put in a thumbnail's place.
+    const int fd = ::open(PathToNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    QByteArray bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxFileSize) {
+        bytes.resize(qsizetype(status.st_size));
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Whether each chunk up to the picture's data lies within the file. libpng
+// reserves the length a chunk declares before it reads the chunk, so a
+// length beyond the file would have it reserve up to 2 GB for nothing.
+bool ChunksWithin(const QByteArray& png)
+{
+    constexpr qsizetype kSignatureSize = 8;
+    constexpr qsizetype kChunkFrame = 12; // length, type, CRC
+    for (qsizetype at = kSignatureSize; at + kChunkFrame <= png.size();) {
+        const auto length = qFromBigEndian<quint32>(png.constData() + at);
+        if (length > quint64(png.size() - at - kChunkFrame))
+            return false;
+        if (png.mid(at + 4, 4) == "IDAT")
+            return true;
+        at += kChunkFrame + qsizetype(length);
+    }
+    return false;
+}
+
+// A cache file for libpng to read, within the bounds above.
 class BoundedPngReader {
 public:
-    explicit BoundedPngReader(const QString& path)
+    explicit BoundedPngReader(const QString& path) : bytes_(SmallFileBytes(path))
     {
-        // Without blocking, in case a FIFO has been put in a thumbnail's place.
-        const int fd = ::open(PathToNative(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        if (!ChunksWithin(bytes_))
             return;
-        struct stat status {};
-        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxFileSize
-            || !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            return;
-        }
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, &JumpBack, &Ignore);
         if (png_)
             info_ = png_create_info_struct(png_);
@@ -133,11 +172,14 @@ private:
     static void OnRead(png_structp png, png_bytep data, std::size_t length)
     {
         auto* self = static_cast<BoundedPngReader*>(png_get_io_ptr(png));
-        if (self->file_.read(reinterpret_cast<char*>(data), qint64(length)) != qint64(length))
+        if (length > std::size_t(self->bytes_.size() - self->read_))
             png_error(png, "short read");
+        std::memcpy(data, self->bytes_.constData() + self->read_, length);
+        self->read_ += qsizetype(length);
     }
 
-    QFile file_;
+    const QByteArray bytes_;
+    qsizetype read_ = 0;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
 };

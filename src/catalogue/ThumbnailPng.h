@@ -27,7 +27,8 @@ constexpr qsizetype kMaxTextLength = 16 << 10;
 
 // The text chunks before the picture's data; empty when the file is not a
 // regular file, is over kMaxFileSize, is not a readable PNG up to its data,
-// or holds a text over kMaxTextLength.
+// declares a chunk up to there longer than the file, or holds a text over
+// kMaxTextLength.
 std::optional<Texts> ReadTexts(const QString& path);
 
 // The picture, as premultiplied ARGB; null when the file cannot be read as
