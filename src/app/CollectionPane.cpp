@@ -335,7 +335,7 @@ QAbstractItemView& CollectionPane::CurrentView() const
 void CollectionPane::StartScan()
 {
     scanned_ = true;
-    for (const QStringList paths = watcher_.directories(); !paths.isEmpty();)
+    if (const QStringList paths = watcher_.directories(); !paths.isEmpty())
         watcher_.removePaths(paths);
     watched_.clear();
     changedFolders_.clear();

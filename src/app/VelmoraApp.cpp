@@ -308,7 +308,9 @@ void CVelmoraApp::BindCollection()
     commands_.SetChecked(Command::CollectionGrid, [this] { return collection_->IsGrid(); });
     for (const int command : {Command::ShowCollection, Command::CollectionFolder, Command::CollectionGrid})
         commands_.Action(command)->setText(LoadString(command).section('\n', 1));
-    connect(collection_, &QDockWidget::visibilityChanged, &commands_, &CommandTable::UpdateStates);
+    // Closed by its own button, the pane unchecks the command too.
+    connect(collection_->toggleViewAction(), &QAction::toggled, commands_.Action(Command::ShowCollection),
+            &QAction::setChecked);
 }
 
 void CVelmoraApp::OpenFromShell(const QString& path)

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableView>
@@ -41,7 +42,7 @@ QByteArray NamedMap(int side, const QByteArray& cp1251Name, std::uint8_t victory
     facts.computer = {1, 1, 0, 0, 0, 0};
     facts.victory = victory;
     WriteHeaderFacts(file, facts);
-    file.replace(58, cp1251Name.size(), cp1251Name);
+    file.replace(58, cp1251Name.size() + 1, cp1251Name + '\0');
     return file;
 }
 
@@ -157,25 +158,38 @@ TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
     ASSERT_NE(pane, nullptr);
     if (!pane->isVisible())
         app.Commands().Action(Command::ShowCollection)->trigger();
-    ASSERT_TRUE(app.OpenMap(files.Path("b/B2.mp2")));
+    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
     // The open map's folder is the collection while none is chosen.
-    EXPECT_EQ(pane->Folder(), files.Path("b"));
-    WaitForRows(*pane, 2);
+    const QString root = QFileInfo(files.Path("A.mp2")).absolutePath();
+    EXPECT_EQ(pane->Folder(), root);
+    WaitForRows(*pane, 4);
 
-    // Largest first: B10 (L), then B2 (M); the next map after B2 wraps to B10.
+    // Largest first: B10 (L), B2 (M), A (S), then junk, which cannot be read.
+    // In the folder of A.mp2 no other map could be stepped to.
     pane->findChild<QTableView*>()->sortByColumn(CatalogueModel::Size, Qt::DescendingOrder);
-    app.Commands().Action(Command::NextMap)->trigger();
-    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B10.mp2");
+    const struct {
+        int command;
+        const char* shown;
+        int selected;
+    } steps[] = {
+        {Command::NextMap, "B10.mp2", 0}, // past junk, wrapping around
+        {Command::NextMap, "B2.mp2", 1},
+        {Command::PreviousMap, "B10.mp2", 0},
+        {Command::PreviousMap, "A.mp2", 2}, // wrapping back, past junk
+    };
+    for (const auto& step : steps) {
+        app.Commands().Action(step.command)->trigger();
+        EXPECT_EQ(app.MainFrame().windowTitle(), QStringLiteral("Velmora - ") + step.shown);
+        EXPECT_EQ(pane->CurrentView().currentIndex().row(), step.selected) << "the open map is selected";
+    }
+    EXPECT_EQ(pane->Folder(), root) << "a map of the collection's tree keeps the collection";
 
     // Enter on a row opens its map.
-    pane->SetFolder(files.Path({}));
-    WaitForRows(*pane, 4);
     QAbstractItemView& view = pane->CurrentView();
     view.setFocus();
-    view.setCurrentIndex(pane->Rows().index(2, CatalogueModel::Name)); // A.mp2, the smallest
+    view.setCurrentIndex(pane->Rows().index(1, CatalogueModel::Name));
     QTest::keyClick(&view, Qt::Key_Return);
-    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - A.mp2");
-    EXPECT_EQ(view.currentIndex().row(), 2) << "the open map is selected";
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B2.mp2");
 }
 
 } // namespace

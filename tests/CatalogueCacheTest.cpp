@@ -1,0 +1,101 @@
+// The collection with the shared thumbnail cache: the census kept with the
+// thumbnails it makes, read back without the grid; other programs'
+// thumbnails left alone; failures marked once.
+
+#include "SampleMap.h"
+#include "TestFiles.h"
+
+#include "catalogue/CatalogueEntry.h"
+#include "catalogue/FileStamp.h"
+#include "catalogue/ThumbnailCache.h"
+#include "render/TileAtlas.h"
+#include "render/TileAtlasLevels.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray CensusTextOf(const ThumbnailCache& cache, const FoundMapFile& file)
+{
+    const auto found = cache.Find(file.path, file.stamp, ThumbnailCache::Size::Normal);
+    if (!found)
+        return "no thumbnail";
+    for (const auto& [key, value] : found->texts) {
+        if (key == kCensusTextKey)
+            return value;
+    }
+    return "no census";
+}
+
+class CachedCatalogue : public ::testing::Test {
+protected:
+    FoundMapFile Map(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = files.Write(name, bytes);
+        return {path, StampOf(path).value()};
+    }
+    TestFiles files;
+    ThumbnailCache cache{files.Path("cache")};
+    TileAtlasLevels atlases{[] {
+        QImage terrain;
+        return BuildTileAtlas(DefaultTerrainPath(), terrain);
+    }()};
+};
+
+TEST_F(CachedCatalogue, TheCensusIsKeptWithTheThumbnailAndReadBackFromIt)
+{
+    // 4 x 1 tiles: water, grass, grass, beach.
+    const FoundMapFile map = Map("Map.mp2", EncodeMapFile(4, 1, std::vector<MapTile>{MakeTile(0), MakeTile(40),
+                                                                                          MakeTile(41), MakeTile(420)}));
+    const CatalogueEntry cold = ReadCatalogueEntry(map, &cache, &atlases);
+    ASSERT_TRUE(cold.Readable());
+    EXPECT_EQ(CensusTextOf(cache, map), "1 2 0 0 0 0 0 0 1");
+
+    const struct {
+        QByteArray stored; // the census text of the thumbnail in the cache
+        std::array<std::int32_t, kTerrainKindCount> read;
+    } cases[] = {
+        {"0 0 0 0 0 0 0 4 0", {0, 0, 0, 0, 0, 0, 0, 4, 0}}, // taken from the cache, not the grid
+        {"0 0 0 0 0 0 0 5 0", {1, 2, 0, 0, 0, 0, 0, 0, 1}}, // more tiles than the map has
+        {"1 2 3", {1, 2, 0, 0, 0, 0, 0, 0, 1}},
+        {"a b c d e f g h i", {1, 2, 0, 0, 0, 0, 0, 0, 1}},
+        {"-1 0 0 0 0 0 0 0 0", {1, 2, 0, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(cache.Store(map.path, map.stamp, ThumbnailCache::Size::Normal, QImage(4, 1, QImage::Format_RGB32),
+                                {{kCensusTextKey, c.stored}}));
+        EXPECT_EQ(ReadCatalogueEntry(map, &cache, &atlases).census.counts, c.read) << c.stored.constData();
+        EXPECT_EQ(CensusTextOf(cache, map), c.stored) << "a current thumbnail is not replaced";
+    }
+}
+
+TEST_F(CachedCatalogue, AnotherProgramsThumbnailIsLeftAlone)
+{
+    const FoundMapFile map = Map("Map.mp2", MakeSampleMap(8, 8, 1));
+    ASSERT_TRUE(cache.Store(map.path, map.stamp, ThumbnailCache::Size::Normal, QImage(8, 8, QImage::Format_RGB32), {}));
+    const CatalogueEntry entry = ReadCatalogueEntry(map, &cache, &atlases);
+    EXPECT_EQ(std::accumulate(entry.census.counts.begin(), entry.census.counts.end(), 0), 64);
+    EXPECT_EQ(CensusTextOf(cache, map), "no census");
+}
+
+TEST_F(CachedCatalogue, FailuresAreMarkedAndAMarkedMapIsStillListed)
+{
+    const FoundMapFile broken = Map("Broken.mp2", "not a map");
+    EXPECT_FALSE(ReadCatalogueEntry(broken, &cache, &atlases).Readable());
+    EXPECT_TRUE(cache.HasFailure(broken.path, broken.stamp));
+
+    const FoundMapFile marked = Map("Marked.mp2", MakeSampleMap(8, 8, 2));
+    ASSERT_TRUE(cache.StoreFailure(marked.path, marked.stamp));
+    const CatalogueEntry entry = ReadCatalogueEntry(marked, &cache, &atlases);
+    EXPECT_TRUE(entry.Readable());
+    EXPECT_EQ(entry.width, 8);
+    EXPECT_EQ(CensusTextOf(cache, marked), "no thumbnail") << "not tried again";
+
+    const FoundMapFile empty = Map("Empty.mp2", EncodeMapFile(0, 0, {}));
+    EXPECT_TRUE(ReadCatalogueEntry(empty, &cache, &atlases).Readable());
+    EXPECT_TRUE(cache.HasFailure(empty.path, empty.stamp)) << "a map without tiles has no thumbnail to make";
+}
+
+} // namespace
