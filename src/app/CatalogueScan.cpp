@@ -1,5 +1,7 @@
 #include "app/CatalogueScan.h"
 
+#include "render/TerrainAtlasSource.h"
+#include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
 
 #include <QElapsedTimer>
@@ -79,9 +81,16 @@ CatalogueScan::~CatalogueScan()
     pool_.waitForDone();
 }
 
-void CatalogueScan::SetAtlases(const TileAtlasLevels& atlases)
+const TileAtlasLevels* CatalogueScan::Atlases()
 {
-    atlases_ = atlases.IsNull() ? nullptr : std::make_shared<const TileAtlasLevels>(atlases);
+    const QString path = CurrentTerrainAtlas().path;
+    if (path != atlasPath_ || !atlases_) {
+        atlasPath_ = path;
+        QImage terrainImage;
+        const QImage atlas = path.isEmpty() ? QImage() : BuildTileAtlas(path, terrainImage);
+        atlases_ = atlas.isNull() ? nullptr : std::make_unique<TileAtlasLevels>(atlas);
+    }
+    return atlases_.get();
 }
 
 void CatalogueScan::Cancel()
@@ -100,8 +109,9 @@ void CatalogueScan::Run(std::function<void(Batches&)> job)
     });
 }
 
-void CatalogueScan::ReadAll(Batches& batches, const QList<FoundMapFile>& files, const TileAtlasLevels* atlases)
+void CatalogueScan::ReadAll(Batches& batches, const QList<FoundMapFile>& files)
 {
+    const TileAtlasLevels* atlases = Atlases();
     const int total = static_cast<int>(files.size());
     int read = 0;
     for (const FoundMapFile& file : files) {
@@ -116,7 +126,7 @@ void CatalogueScan::Start(const QString& root)
 {
     Cancel();
     scanning_ = true;
-    Run([this, root, atlases = atlases_](Batches& batches) {
+    Run([this, root](Batches& batches) {
         const MapTree tree = FindMapFiles(root, [&batches] { return !batches.Cancelled(); });
         if (batches.Cancelled())
             return;
@@ -127,7 +137,7 @@ void CatalogueScan::Start(const QString& root)
             emit foldersFound(tree.folders);
             emit progressed(0, total);
         });
-        ReadAll(batches, tree.maps, atlases.get());
+        ReadAll(batches, tree.maps);
         batches.Flush();
         batches.Post([this] {
             scanning_ = false;
@@ -138,7 +148,7 @@ void CatalogueScan::Start(const QString& root)
 
 void CatalogueScan::Refresh(const QString& folder, const QHash<QString, FileStamp>& known, const QSet<QString>& watched)
 {
-    Run([this, folder, known, watched, atlases = atlases_](Batches& batches) {
+    Run([this, folder, known, watched](Batches& batches) {
         const FolderListing listing = ListMapFolder(folder);
         QHash<QString, FileStamp> gone = known;
         QList<FoundMapFile> changed;
@@ -162,6 +172,6 @@ void CatalogueScan::Refresh(const QString& folder, const QHash<QString, FileStam
             if (!newFolders.isEmpty())
                 emit foldersFound(newFolders);
         });
-        ReadAll(batches, changed, atlases.get());
+        ReadAll(batches, changed);
     });
 }

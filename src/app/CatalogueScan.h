@@ -23,9 +23,6 @@ public:
     explicit CatalogueScan(QObject* parent = nullptr);
     ~CatalogueScan() override;
 
-    // The tiles thumbnails are drawn with, from now on (a copy is kept).
-    void SetAtlases(const TileAtlasLevels& atlases);
-
     void Start(const QString& root);
     // Reads `folder` again: `known` are the entries listed in it now, and
     // `watched` every folder the collection holds already.
@@ -47,10 +44,14 @@ private:
     using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
     void Run(std::function<void(Batches&)> job);
-    void ReadAll(Batches& batches, const QList<FoundMapFile>& files, const TileAtlasLevels* atlases);
+    void ReadAll(Batches& batches, const QList<FoundMapFile>& files);
+    const TileAtlasLevels* Atlases();
 
     ThumbnailCache cache_;
-    std::shared_ptr<const TileAtlasLevels> atlases_;
+    // The tiles thumbnails are drawn with: those in use when a job starts,
+    // made on the jobs' thread and kept while they stay in use.
+    QString atlasPath_;
+    std::unique_ptr<TileAtlasLevels> atlases_;
     CancelFlag cancelled_;
     bool scanning_ = false;
     QThreadPool pool_;

@@ -21,12 +21,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,25 +41,37 @@ const QString kSortOrderKey = QStringLiteral("Collection/SortOrder");
 constexpr int kTableThumbnail = 48;
 constexpr int kGridThumbnail = 128;
 
-// The grid shows each map's thumbnail above its name.
-class GridDelegate : public QStyledItemDelegate {
+// Draws a row's thumbnail at `side` pixels: alone in the table's column,
+// above the map's name and its file's in the grid.
+class ThumbnailDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ThumbnailDelegate(int side, bool named, QObject* parent) : QStyledItemDelegate(parent), side_(side), named_(named)
+    {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const QVariant picture = index.siblingAtColumn(CatalogueModel::Thumbnail).data(Qt::DecorationRole);
-        option->features |= QStyleOptionViewItem::HasDecoration;
-        option->decorationSize = QSize(kGridThumbnail, kGridThumbnail);
-        option->icon = QIcon(QPixmap::fromImage(picture.value<QImage>()));
-        if (option->icon.isNull()) {
-            QPixmap blank(kGridThumbnail, kGridThumbnail);
-            blank.fill(Qt::transparent);
-            option->icon = QIcon(blank);
+        const QImage picture =
+            index.siblingAtColumn(CatalogueModel::Thumbnail).data(Qt::DecorationRole).value<QImage>();
+        QPixmap shown(side_, side_);
+        shown.fill(Qt::transparent);
+        if (!picture.isNull()) {
+            QPainter painter(&shown);
+            const QImage fitted = picture.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawImage((side_ - fitted.width()) / 2, (side_ - fitted.height()) / 2, fitted);
         }
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = QSize(side_, side_);
+        option->icon = QIcon(shown);
+        option->text = named_ ? index.siblingAtColumn(CatalogueModel::Name).data().toString() + u'\n'
+                                    + index.siblingAtColumn(CatalogueModel::File).data().toString().section(u'/', -1)
+                              : QString();
     }
+
+private:
+    int side_;
+    bool named_;
 };
 
 QComboBox* FilterBox(const QString& tip, const QList<std::pair<QString, QVariant>>& choices, QWidget* parent)
@@ -218,12 +233,15 @@ QWidget* CollectionPane::MakeViews()
     table_->verticalHeader()->setDefaultSectionSize(kTableThumbnail + 4);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setColumnWidth(CatalogueModel::Thumbnail, kTableThumbnail + 8);
+    table_->setColumnWidth(
+        CatalogueModel::Thumbnail,
+        std::max(kTableThumbnail + 8, table_->horizontalHeader()->sectionSizeHint(CatalogueModel::Thumbnail)));
     table_->setColumnWidth(CatalogueModel::Name, 160);
     table_->setColumnWidth(CatalogueModel::File, 180);
     table_->setColumnWidth(CatalogueModel::Players, 200);
     table_->setColumnWidth(CatalogueModel::Victory, 140);
     table_->setColumnWidth(CatalogueModel::Loss, 120);
+    table_->setItemDelegateForColumn(CatalogueModel::Thumbnail, new ThumbnailDelegate(kTableThumbnail, false, table_));
     table_->setAccessibleName(QStringLiteral("Карты коллекции"));
 
     grid_ = new QListView(views_);
@@ -235,8 +253,8 @@ QWidget* CollectionPane::MakeViews()
     grid_->setUniformItemSizes(true);
     grid_->setWordWrap(true);
     grid_->setIconSize(QSize(kGridThumbnail, kGridThumbnail));
-    grid_->setGridSize(QSize(kGridThumbnail + 24, kGridThumbnail + 44));
-    grid_->setItemDelegate(new GridDelegate(grid_));
+    grid_->setGridSize(QSize(kGridThumbnail + 24, kGridThumbnail + 60));
+    grid_->setItemDelegate(new ThumbnailDelegate(kGridThumbnail, true, grid_));
     grid_->setSelectionModel(table_->selectionModel());
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setAccessibleName(QStringLiteral("Карты коллекции"));
@@ -269,8 +287,6 @@ QWidget* CollectionPane::MakeStatusBar()
     layout->addWidget(cancel_);
     return bar;
 }
-
-void CollectionPane::SetAtlases(const TileAtlasLevels& atlases) { scan_->SetAtlases(atlases); }
 
 void CollectionPane::ShowOpenMap(const QString& path)
 {

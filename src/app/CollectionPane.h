@@ -21,7 +21,6 @@ class QSettings;
 class QStackedWidget;
 class QTableView;
 class QToolButton;
-class TileAtlasLevels;
 struct CatalogueEntry;
 
 // The "Коллекция карт" pane: the maps of a folder tree with their
@@ -35,8 +34,6 @@ public:
     CollectionPane(CommandTable& commands, QSettings& settings, QWidget* parent = nullptr);
     ~CollectionPane() override;
 
-    // The tiles the thumbnails are drawn with.
-    void SetAtlases(const TileAtlasLevels& atlases);
     // The map now open (empty for none): selected in the list; without a
     // folder of the user's choice, its folder becomes the collection.
     void ShowOpenMap(const QString& path);

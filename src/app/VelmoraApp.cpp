@@ -294,7 +294,6 @@ void CVelmoraApp::BindCollection()
 {
     collection_ = new CollectionPane(commands_, settings_, frame_.get());
     frame_->AddDockPane(collection_, Qt::BottomDockWidgetArea);
-    collection_->SetAtlases(view_->Atlases());
     connect(collection_, &CollectionPane::openRequested, this, &CVelmoraApp::OpenMap);
     commands_.SetHandler(Command::ShowCollection, [this] {
         if (collection_->isVisible())
@@ -395,7 +394,6 @@ void CVelmoraApp::ImportDroppedGraphics(const QString& path)
         return;
     }
     view_->ReloadAtlas(ImportedTerrainPath());
-    collection_->SetAtlases(view_->Atlases());
     OnDocumentChanged(); // the overview redraws with the new tiles
     frame_->statusBar()->showMessage(outcome.text);
 }
