@@ -47,8 +47,8 @@ protected:
 TEST_F(CachedCatalogue, TheCensusIsKeptWithTheThumbnailAndReadBackFromIt)
 {
     // 4 x 1 tiles: water, grass, grass, beach.
-    const FoundMapFile map = Map("Map.mp2", EncodeMapFile(4, 1, std::vector<MapTile>{MakeTile(0), MakeTile(40),
-                                                                                          MakeTile(41), MakeTile(420)}));
+    const FoundMapFile map = Map(
+        "Map.mp2", EncodeMapFile(4, 1, std::vector<MapTile>{MakeTile(0), MakeTile(40), MakeTile(41), MakeTile(420)}));
     const CatalogueEntry cold = ReadCatalogueEntry(map, &cache, &atlases);
     ASSERT_TRUE(cold.Readable());
     EXPECT_EQ(CensusTextOf(cache, map), "1 2 0 0 0 0 0 0 1");
