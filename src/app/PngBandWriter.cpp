@@ -1,5 +1,7 @@
 #include "app/PngBandWriter.h"
 
+#include "app/PngGuard.h"
+
 #include "framework/FileErrors.h"
 
 #include <QIODevice>
@@ -21,18 +23,6 @@ namespace {
 // of the time, so the export runs on one.
 constexpr int kCompressionLevel = 3;
 constexpr int kRowFilters = PNG_FILTER_NONE;
-
-// libpng reports an error by jumping back to where the call began (setjmp),
-// past any C++ frame in between, so each call into it goes through here and
-// the work done in `calls` must hold nothing that needs destroying.
-template <typename Calls>
-bool Guarded(png_structp png, Calls calls)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    calls();
-    return true;
-}
 
 } // namespace
 
@@ -57,7 +47,7 @@ void PngBandWriter::Start(QSize size, const QList<QRgb>& palette)
     for (const QRgb colour : palette)
         entries.push_back({static_cast<png_byte>(qRed(colour)), static_cast<png_byte>(qGreen(colour)),
                            static_cast<png_byte>(qBlue(colour))});
-    Guarded(png_, [this, size, &entries] {
+    PngGuarded(png_, [this, size, &entries] {
         png_set_write_fn(png_, this, &PngBandWriter::OnWrite, &PngBandWriter::OnFlush);
         // libpng's own default limit is far below what the format holds.
         png_set_user_limits(png_, kMaxSide, kMaxSide);
@@ -87,7 +77,7 @@ bool PngBandWriter::WriteRows(const QImage& band, int rows)
     Q_ASSERT(band.format() == (indexed_ ? QImage::Format_Indexed8 : QImage::Format_RGB32) && rows <= band.height());
     if (!error_.isEmpty())
         return false;
-    return Guarded(png_, [this, &band, rows] {
+    return PngGuarded(png_, [this, &band, rows] {
         for (int y = 0; y < rows; ++y)
             png_write_row(png_, band.constScanLine(y));
     });
@@ -97,7 +87,7 @@ bool PngBandWriter::Finish()
 {
     if (!error_.isEmpty())
         return false;
-    return Guarded(png_, [this] { png_write_end(png_, nullptr); }) && error_.isEmpty();
+    return PngGuarded(png_, [this] { png_write_end(png_, nullptr); }) && error_.isEmpty();
 }
 
 void PngBandWriter::OnWrite(png_structp png, png_bytep data, std::size_t length)

@@ -1,5 +1,7 @@
 #include "catalogue/ThumbnailPng.h"
 
+#include "app/PngGuard.h"
+
 #include "framework/FileErrors.h"
 #include "framework/FilePaths.h"
 
@@ -32,18 +34,6 @@ constexpr png_uint_32 kMaxAncillaryChunks = 128;
 // of maps waits on this.
 constexpr int kCompressionLevel = 1;
 constexpr int kRowFilters = PNG_FILTER_NONE;
-
-// libpng reports an error by jumping back to where the call began (setjmp),
-// past any C++ frame in between, so each call into it goes through here and
-// the work done in `calls` must hold nothing that needs destroying.
-template <typename Calls>
-bool Guarded(png_structp png, Calls calls)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    calls();
-    return true;
-}
 
 void JumpBack(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
 
@@ -115,7 +105,7 @@ public:
     {
         if (!info_)
             return false;
-        return Guarded(png_, [this] {
+        return PngGuarded(png_, [this] {
             png_set_read_fn(png_, this, &BoundedPngReader::OnRead);
             png_set_chunk_malloc_max(png_, kMaxChunkSize);
             png_set_chunk_cache_max(png_, kMaxAncillaryChunks);
@@ -146,7 +136,7 @@ public:
             return {};
         // Whatever the file's kind of pixel, 8-bit RGBA rows come out.
         png_size_t rowBytes = 0;
-        const bool prepared = Guarded(png_, [this, &rowBytes] {
+        const bool prepared = PngGuarded(png_, [this, &rowBytes] {
             png_set_expand(png_);
             png_set_strip_16(png_);
             png_set_gray_to_rgb(png_);
@@ -163,7 +153,7 @@ public:
         std::vector<png_bytep> rows(height);
         for (png_uint_32 y = 0; y < height; ++y)
             rows[y] = picture.scanLine(int(y));
-        if (!Guarded(png_, [this, &rows] { png_read_image(png_, rows.data()); }))
+        if (!PngGuarded(png_, [this, &rows] { png_read_image(png_, rows.data()); }))
             return {};
         return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
@@ -227,7 +217,7 @@ QString Write(QIODevice& device, const QImage& picture, const Texts& texts)
         png_destroy_write_struct(&png, nullptr);
         return QStringLiteral("Не хватает памяти, чтобы записать картинку PNG.");
     }
-    const bool written = Guarded(png, [&] {
+    const bool written = PngGuarded(png, [&] {
         png_set_write_fn(png, &bytes, &AppendToBytes, &NoFlush);
         png_set_IHDR(png, info, png_uint_32(rgba.width()), png_uint_32(rgba.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                      PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -74,17 +74,24 @@ protected:
             << pane.Rows().rowCount() << " rows";
     }
 
+    // A pane of its own on the folder, read through.
+    CollectionPane& PaneOnTheFolder()
+    {
+        standalone.show();
+        standalone.SetFolder(files.Path({}));
+        WaitForRows(standalone, 4);
+        return standalone;
+    }
+
     TestFiles files;
+    CommandTable commands{&LoadString};
+    QSettings settings{files.Path("profile.ini"), QSettings::IniFormat};
+    CollectionPane standalone{commands, settings};
 };
 
 TEST_F(Collection, ListsTheTreeInPathOrderGreysWhatCannotBeReadAndNarrows)
 {
-    CommandTable commands(&LoadString);
-    QSettings settings(files.Path("profile.ini"), QSettings::IniFormat);
-    CollectionPane pane(commands, settings);
-    pane.show();
-    pane.SetFolder(files.Path({}));
-    WaitForRows(pane, 4);
+    CollectionPane& pane = PaneOnTheFolder();
     CatalogueFilterModel& rows = pane.Rows();
     EXPECT_EQ(ShownFiles(rows), (QStringList{"A.mp2", "b/B2.mp2", "b/B10.mp2", "junk.mp2"}));
     const QModelIndex junk = rows.index(3, CatalogueModel::Name);
@@ -123,12 +130,7 @@ TEST_F(Collection, ListsTheTreeInPathOrderGreysWhatCannotBeReadAndNarrows)
 
 TEST_F(Collection, FollowsFilesAddedRemovedAndReplaced)
 {
-    CommandTable commands(&LoadString);
-    QSettings settings(files.Path("profile.ini"), QSettings::IniFormat);
-    CollectionPane pane(commands, settings);
-    pane.show();
-    pane.SetFolder(files.Path({}));
-    WaitForRows(pane, 4);
+    CollectionPane& pane = PaneOnTheFolder();
 
     files.Write("b/New.mp2", NamedMap(36, "Fresh"));
     QFile::remove(files.Path("A.mp2"));
