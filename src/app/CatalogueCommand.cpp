@@ -10,7 +10,6 @@
 #include "framework/FilePaths.h"
 #include "stats/ObjectLabels.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -42,12 +41,15 @@ void PrintRows(const MapTree& tree, QTextStream& out)
         out << EntryRow(ReadCatalogueEntry(file, nullptr, nullptr)) << '\n';
 }
 
-// Each map read whole, as --stats reads it, so that the objects are the same.
+// Each map read whole, as --stats reads it, so that the objects are the
+// same; one map a line, written as it is read, so that a collection of
+// thousands is never held whole.
 void PrintJson(const MapTree& tree, QTextStream& out)
 {
     QString failure;
     HeadlessSession session([&failure](const QString&, const QString& message) { failure = message; });
-    QJsonArray maps;
+    out << "{\"maps\": [";
+    const char* separator = "\n";
     for (const FoundMapFile& file : tree.maps) {
         failure.clear();
         QJsonObject json;
@@ -57,9 +59,10 @@ void PrintJson(const MapTree& tree, QTextStream& out)
         } else {
             json = {{"file", DisplayPath(file.path)}, {"error", failure}};
         }
-        maps.append(json);
+        out << separator << QJsonDocument(json).toJson(QJsonDocument::Compact);
+        separator = ",\n";
     }
-    out << QJsonDocument(QJsonObject{{"maps", maps}}).toJson(QJsonDocument::Indented);
+    out << (tree.maps.isEmpty() ? "]}\n" : "\n]}\n");
 }
 
 } // namespace
