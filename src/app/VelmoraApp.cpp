@@ -295,11 +295,14 @@ void CVelmoraApp::BindCollection()
     collection_ = new CollectionPane(commands_, settings_, frame_.get());
     frame_->AddDockPane(collection_, Qt::BottomDockWidgetArea);
     connect(collection_, &CollectionPane::openRequested, this, &CVelmoraApp::OpenMap);
+    // Ctrl+L brings the list the keyboard; pressed there again, it hides the pane.
     commands_.SetHandler(Command::ShowCollection, [this] {
-        if (collection_->isVisible())
+        if (collection_->isVisible() && collection_->isAncestorOf(QApplication::focusWidget())) {
             collection_->hide();
-        else
+            view_->setFocus();
+        } else {
             collection_->ShowAndFocus();
+        }
     });
     commands_.SetChecked(Command::ShowCollection, [this] { return collection_->isVisible(); });
     commands_.SetHandler(Command::CollectionFolder, [this] { collection_->ChooseFolder(); });
