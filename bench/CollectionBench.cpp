@@ -1,5 +1,5 @@
 // How long the window waits for its event loop while the collection pane
-// reads a folder of 2,000 maps whose thumbnails are yet to be made: the
+// reads a tree of 10,000 maps whose thumbnails are yet to be made: the
 // longest wait of a 1 ms timer (the longest frame) during the whole scan,
 // against the same loop with the pane shown and idle.
 
@@ -23,16 +23,16 @@
 
 namespace {
 
-constexpr int kMaps = 2000;
+constexpr int kMaps = 10000;
 
-// Ten folders of maps of 36 x 36 tiles, written once per run.
+// A hundred folders of maps of 36 x 36 tiles, written once per run.
 QString MapFolder()
 {
     static QTemporaryDir dir;
     static const bool written = [] {
         const QByteArray map = MakeSampleMap(36, 36, 7);
         for (int i = 0; i < kMaps; ++i) {
-            const QString folder = dir.filePath(QStringLiteral("f%1").arg(i % 10));
+            const QString folder = dir.filePath(QStringLiteral("f%1").arg(i % 100));
             QDir().mkpath(folder);
             QFile file(QStringLiteral("%1/map%2.mp2").arg(folder).arg(i));
             if (!file.open(QIODevice::WriteOnly) || file.write(map) != map.size())
