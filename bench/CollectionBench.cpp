@@ -1,7 +1,8 @@
 // How long the window waits for its event loop while the collection pane
 // reads a tree of 10,000 maps whose thumbnails are yet to be made: the
 // longest wait of a 1 ms timer (the longest frame) during the whole scan,
-// against the same loop with the pane shown and idle.
+// against the same loop with the pane shown and idle. And what the list of
+// 10,000 maps adds to the resident memory (list_mb).
 
 #include "RatioReporter.h"
 #include "SampleMap.h"
@@ -20,8 +21,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace {
+
+double ResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return status.readAll().split(' ').value(1).toDouble() * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
 
 constexpr int kMaps = 10000;
 
@@ -71,6 +81,7 @@ void LongestFrame(benchmark::State& state, bool scanning)
             longest = std::max(longest, now - last);
             last = now;
         });
+        const double residentBefore = ResidentMegabytes();
         clock.start();
         tick.start();
         if (scanning) {
@@ -82,6 +93,7 @@ void LongestFrame(benchmark::State& state, bool scanning)
         }
         state.SetIterationTime(static_cast<double>(longest) / 1e9);
         state.counters["longest_frame_ms"] = static_cast<double>(longest) / 1e6;
+        state.counters["list_mb"] = ResidentMegabytes() - residentBefore;
     }
 }
 
