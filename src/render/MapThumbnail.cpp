@@ -36,10 +36,11 @@ private:
     const CH2Map& map_;
 };
 
-// Hands each tile of `row`, left to right, to `take(column, tile)`, reading
-// the row a run at a time. False when the grid could not be read.
+// Hands the tiles of `row`, left to right, to `take(first, tiles, count)`, a
+// run of at most kTilesPerRead at a time. False when the grid could not be
+// read.
 template <typename Take>
-bool ForEachTileOfRow(TileGridSource& grid, std::int32_t row, std::vector<MapTile>& run, Take take)
+bool ForEachRunOfRow(TileGridSource& grid, std::int32_t row, std::vector<MapTile>& run, Take take)
 {
     const std::int32_t width = grid.Width();
     for (std::int32_t first = 0; first < width; first += kTilesPerRead) {
@@ -47,10 +48,19 @@ bool ForEachTileOfRow(TileGridSource& grid, std::int32_t row, std::vector<MapTil
         run.resize(static_cast<std::size_t>(count));
         if (!grid.ReadTiles(row, first, count, run.data()))
             return false;
-        for (std::int32_t i = 0; i < count; ++i)
-            take(first + i, run[static_cast<std::size_t>(i)]);
+        take(first, run.data(), count);
     }
     return true;
+}
+
+// The same a tile at a time: `take(column, tile)`.
+template <typename Take>
+bool ForEachTileOfRow(TileGridSource& grid, std::int32_t row, std::vector<MapTile>& run, Take take)
+{
+    return ForEachRunOfRow(grid, row, run, [&take](std::int32_t first, const MapTile* tiles, std::int32_t count) {
+        for (std::int32_t i = 0; i < count; ++i)
+            take(first + i, tiles[i]);
+    });
 }
 
 // The zoom level whose tiles are drawn: enough pixels for each tile's share
@@ -106,10 +116,11 @@ QImage TilesUnderPixels(TileGridSource& grid, const TileColours& colours, QSize 
         const auto r = static_cast<std::int32_t>(std::int64_t{y} * height / size.height());
         if (r != lookedUp) {
             std::size_t x = 0;
-            const bool read = ForEachTileOfRow(grid, r, run, [&](std::int32_t column, const MapTile& tile) {
-                for (; x < columns.size() && columns[x] == column; ++x)
-                    rowColours[x] = colours.Of(tile);
-            });
+            const bool read =
+                ForEachRunOfRow(grid, r, run, [&](std::int32_t first, const MapTile* tiles, std::int32_t count) {
+                    for (; x < columns.size() && columns[x] < first + count; ++x)
+                        rowColours[x] = colours.Of(tiles[columns[x] - first]);
+                });
             if (!read)
                 return {};
             lookedUp = r;
