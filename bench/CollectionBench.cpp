@@ -88,6 +88,7 @@ void LongestFrame(benchmark::State& state, bool scanning)
             pane.SetFolder(folder);
             if (!QTest::qWaitFor([&] { return !pane.IsScanning() && pane.Rows().rowCount() == kMaps; }, 600000))
                 state.SkipWithError("the scan did not end");
+            QTest::qWait(1000); // and the folders listed once more after it
         } else {
             QTest::qWait(2000);
         }

@@ -103,13 +103,13 @@ void CatalogueModel::PictureArrived(const QString& path)
         emit dataChanged(index(row, Thumbnail), index(row, Thumbnail), {Qt::DecorationRole});
 }
 
-QHash<QString, FileStamp> CatalogueModel::StampsIn(const QString& folder) const
+QHash<QString, QHash<QString, FileStamp>> CatalogueModel::StampsIn(const QSet<QString>& folders) const
 {
-    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    QHash<QString, FileStamp> stamps;
+    QHash<QString, QHash<QString, FileStamp>> stamps;
     for (const CatalogueEntry& entry : entries_) {
-        if (entry.path.startsWith(prefix) && !QStringView(entry.path).sliced(prefix.size()).contains(u'/'))
-            stamps.insert(entry.path, entry.stamp);
+        const QString folder = entry.path.left(entry.path.lastIndexOf(u'/'));
+        if (folders.contains(folder))
+            stamps[folder].insert(entry.path, entry.stamp);
     }
     return stamps;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -39,8 +40,9 @@ public:
     int RowOf(const QString& path) const { return rows_.value(path, -1); }
     const CatalogueEntry& Entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
     int FailedCount() const { return failed_; }
-    // path -> stamp of every entry in `folder`, no deeper.
-    QHash<QString, FileStamp> StampsIn(const QString& folder) const;
+    // For each of `folders`, path -> stamp of every entry in it, no deeper;
+    // one pass over the list, however many folders.
+    QHash<QString, QHash<QString, FileStamp>> StampsIn(const QSet<QString>& folders) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -120,8 +120,14 @@ CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWid
     connect(scan_, &CatalogueScan::finished, this, [this](bool cancelled) {
         cancel_->hide();
         ShowSummary();
-        if (cancelled)
+        if (cancelled) {
             progress_->setText(progress_->text() + QStringLiteral("; чтение папки прервано"));
+            return;
+        }
+        // What changed while the tree was read, before its folders were
+        // watched, is caught by listing them once more.
+        changedFolders_.unite(watched_);
+        refreshDelay_.start();
     });
     connect(scan_, &CatalogueScan::rootFailed, this, [this](const QString& error) {
         progress_->setText(QStringLiteral("Папку %1 не прочитать: %2").arg(DisplayPath(folder_), error));
@@ -395,20 +401,28 @@ void CollectionPane::WatchFolders(const QStringList& folders)
             added += folder;
         }
     }
-    if (!added.isEmpty())
-        watcher_.addPaths(added);
+    if (added.isEmpty())
+        return;
+    watcher_.addPaths(added);
+    // A folder found by a refresh may have been filled since it was read.
+    if (!scan_->IsScanning()) {
+        changedFolders_.unite(QSet<QString>(added.begin(), added.end()));
+        refreshDelay_.start();
+    }
 }
 
 // Each folder that changed is listed again; only the files added, removed
 // or replaced in it are read.
 void CollectionPane::RefreshChangedFolders()
 {
-    for (const QString& folder : std::exchange(changedFolders_, {})) {
+    const QSet<QString> folders = std::exchange(changedFolders_, {});
+    const auto stamps = model_->StampsIn(folders);
+    for (const QString& folder : folders) {
         if (!QFileInfo(folder).isDir()) {
             watched_.remove(folder);
             watcher_.removePath(folder);
         }
-        scan_->Refresh(folder, model_->StampsIn(folder), watched_);
+        scan_->Refresh(folder, stamps.value(folder), watched_);
     }
 }
 
