@@ -5,13 +5,12 @@
 
 #include "RatioReporter.h"
 #include "SampleMap.h"
+#include "SampleMapFile.h"
 
 #include "catalogue/CatalogueEntry.h"
 #include "catalogue/MapFolderScan.h"
 #include "catalogue/ThumbnailCache.h"
-#include "framework/Archive.h"
 #include "map/H2Map.h"
-#include "map/MapObjectsReader.h"
 #include "render/TileAtlas.h"
 #include "render/TileAtlasLevels.h"
 
@@ -82,12 +81,7 @@ void ReadCollectionWhole(benchmark::State& state)
     }();
     for (auto _ : state) {
         for (const QString& path : paths) {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            CArchive archive(&file);
-            CH2Map map;
-            map.Serialize(archive);
-            ReadObjectsAfterGrid(archive, map);
+            const CH2Map map = ReadMapWithObjects(path);
             benchmark::DoNotOptimize(map.tiles.get());
         }
     }

@@ -9,7 +9,6 @@
 #include "framework/Archive.h"
 #include "map/H2Map.h"
 #include "map/MapObjects.h"
-#include "map/MapObjectsReader.h"
 
 #include <QFile>
 
@@ -40,12 +39,7 @@ void ReadWithObjects(benchmark::State& state)
 {
     const QString path = SampleFile();
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        CArchive archive(&file);
-        CH2Map map;
-        map.Serialize(archive);
-        ReadObjectsAfterGrid(archive, map);
+        const CH2Map map = ReadMapWithObjects(path);
         if (!map.objects) {
             state.SkipWithError("the sample's objects were not read");
             return;

@@ -2,6 +2,10 @@
 
 #include "SampleMap.h"
 
+#include "framework/Archive.h"
+#include "map/H2Map.h"
+#include "map/MapObjectsReader.h"
+
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,4 +22,16 @@ inline QString SampleMapFile(int side, int seed)
         file.write(MakeSampleMap(side, side, seed));
     }
     return path;
+}
+
+// The map at `path` read whole, its objects included, as the window reads it.
+inline CH2Map ReadMapWithObjects(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    CArchive archive(&file);
+    CH2Map map;
+    map.Serialize(archive);
+    ReadObjectsAfterGrid(archive, map);
+    return map;
 }
