@@ -119,7 +119,8 @@ TEST_F(Collection, ListsTheTreeInPathOrderGreysWhatCannotBeReadAndNarrows)
     for (const auto& c : cases) {
         search->setText(c.search);
         size->setCurrentIndex(c.sizeChoice);
-        QTest::qWait(200); // the search waits for the typing to pause
+        // The search waits for the typing to pause.
+        static_cast<void>(QTest::qWaitFor([&] { return ShownFiles(rows) == c.shown; }, 5000));
         EXPECT_EQ(ShownFiles(rows), c.shown) << c.search.toStdString() << " " << c.sizeChoice;
     }
 
