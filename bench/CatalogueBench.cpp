@@ -81,7 +81,7 @@ void ReadCollectionWhole(benchmark::State& state)
     }();
     for (auto _ : state) {
         for (const QString& path : paths) {
-            const CH2Map map = ReadMapWithObjects(path);
+            const CH2Map map = ReadSampleMap(path, MapParts::WithObjects);
             benchmark::DoNotOptimize(map.tiles.get());
         }
     }

@@ -6,11 +6,8 @@
 #include "SampleMapFile.h"
 #include "ViewScene.h"
 
-#include "framework/Archive.h"
 #include "map/H2Map.h"
 #include "map/MapObjects.h"
-
-#include <QFile>
 
 #include <array>
 
@@ -26,11 +23,7 @@ void ReadTerrainAlone(benchmark::State& state)
 {
     const QString path = SampleFile();
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        CArchive archive(&file);
-        CH2Map map;
-        map.Serialize(archive);
+        const CH2Map map = ReadSampleMap(path);
         benchmark::DoNotOptimize(map.tiles.get());
     }
 }
@@ -39,7 +32,7 @@ void ReadWithObjects(benchmark::State& state)
 {
     const QString path = SampleFile();
     for (auto _ : state) {
-        const CH2Map map = ReadMapWithObjects(path);
+        const CH2Map map = ReadSampleMap(path, MapParts::WithObjects);
         if (!map.objects) {
             state.SkipWithError("the sample's objects were not read");
             return;

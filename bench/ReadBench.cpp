@@ -4,7 +4,6 @@
 #include "RatioReporter.h"
 #include "SampleMapFile.h"
 
-#include "framework/Archive.h"
 #include "map/H2Map.h"
 
 #include <QFile>
@@ -17,11 +16,7 @@ void ReadMapFile(benchmark::State& state)
 {
     const QString path = MapFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        CArchive archive(&file);
-        CH2Map map;
-        map.Serialize(archive);
+        const CH2Map map = ReadSampleMap(path);
         benchmark::DoNotOptimize(map.tiles.get());
     }
     state.SetBytesProcessed(state.iterations() * QFile(path).size());

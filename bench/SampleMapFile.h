@@ -24,14 +24,17 @@ inline QString SampleMapFile(int side, int seed)
     return path;
 }
 
-// The map at `path` read whole, its objects included, as the window reads it.
-inline CH2Map ReadMapWithObjects(const QString& path)
+// The map at `path` read as the window reads it: its grid, and with
+// MapParts::WithObjects what stands on it too.
+enum class MapParts { Terrain, WithObjects };
+inline CH2Map ReadSampleMap(const QString& path, MapParts parts = MapParts::Terrain)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     CArchive archive(&file);
     CH2Map map;
     map.Serialize(archive);
-    ReadObjectsAfterGrid(archive, map);
+    if (parts == MapParts::WithObjects)
+        ReadObjectsAfterGrid(archive, map);
     return map;
 }

@@ -13,7 +13,6 @@
 #include "SampleMapFile.h"
 
 #include "catalogue/ThumbnailCache.h"
-#include "framework/Archive.h"
 #include "map/H2Map.h"
 #include "map/MapGridFile.h"
 #include "render/MapThumbnail.h"
@@ -29,21 +28,11 @@ constexpr int kMapSize = 144;
 
 QString MapFile() { return SampleMapFile(kMapSize, 3); }
 
-CH2Map ReadMap(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    CArchive archive(&file);
-    CH2Map map;
-    map.Serialize(archive);
-    return map;
-}
-
 void ReadMapAlone(benchmark::State& state)
 {
     const QString path = MapFile();
     for (auto _ : state) {
-        const CH2Map map = ReadMap(path);
+        const CH2Map map = ReadSampleMap(path);
         benchmark::DoNotOptimize(map.tiles.get());
     }
 }
@@ -54,7 +43,7 @@ void ThumbnailOfMap(benchmark::State& state)
     QImage terrainImage;
     const TileAtlasLevels atlases(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
     for (auto _ : state) {
-        const CH2Map map = ReadMap(path);
+        const CH2Map map = ReadSampleMap(path);
         const QImage thumbnail = MapThumbnail(map, atlases, 256);
         benchmark::DoNotOptimize(thumbnail.constBits());
     }

@@ -362,8 +362,6 @@ TEST(CatalogueSearch, FiltersNarrowByEachFieldAndPassOverUnreadableMaps)
         EXPECT_EQ(c.filter.Passes(map), c.mapPasses) << c.filter.search.toStdString();
         EXPECT_EQ(c.filter.Passes(broken), c.brokenPasses) << c.filter.search.toStdString();
     }
-    EXPECT_TRUE(CatalogueFilter{}.IsEmpty());
-    EXPECT_FALSE((CatalogueFilter{{}, {}, 2, {}, {}}).IsEmpty());
 }
 
 } // namespace

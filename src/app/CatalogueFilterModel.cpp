@@ -15,9 +15,7 @@ CatalogueFilterModel::CatalogueFilterModel(CatalogueModel& source, QObject* pare
 
 void CatalogueFilterModel::SetFilter(const CatalogueFilter& filter)
 {
-    CatalogueFilter folded = filter;
-    folded.search = SearchFolded(filter.search.trimmed());
-    filter_ = folded;
+    filter_ = filter;
     invalidateFilter();
 }
 

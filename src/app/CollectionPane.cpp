@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -42,7 +43,8 @@ constexpr int kTableThumbnail = 48;
 constexpr int kGridThumbnail = 128;
 
 // Draws a row's thumbnail at `side` pixels: alone in the table's column,
-// above the map's name and its file's in the grid.
+// above the map's name and its file's in the grid. Each picture is fitted
+// once and kept in the pixmap cache, not scaled again at every paint.
 class ThumbnailDelegate : public QStyledItemDelegate {
 public:
     ThumbnailDelegate(int side, bool named, QObject* parent) : QStyledItemDelegate(parent), side_(side), named_(named)
@@ -52,24 +54,34 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const QImage picture =
-            index.siblingAtColumn(CatalogueModel::Thumbnail).data(Qt::DecorationRole).value<QImage>();
-        QPixmap shown(side_, side_);
-        shown.fill(Qt::transparent);
-        if (!picture.isNull()) {
-            QPainter painter(&shown);
-            const QImage fitted = picture.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            painter.drawImage((side_ - fitted.width()) / 2, (side_ - fitted.height()) / 2, fitted);
-        }
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(side_, side_);
-        option->icon = QIcon(shown);
+        option->icon =
+            QIcon(Fitted(index.siblingAtColumn(CatalogueModel::Thumbnail).data(Qt::DecorationRole).value<QImage>()));
         option->text = named_ ? index.siblingAtColumn(CatalogueModel::Name).data().toString() + u'\n'
                                     + index.siblingAtColumn(CatalogueModel::File).data().toString().section(u'/', -1)
                               : QString();
     }
 
 private:
+    // The picture centred in a transparent square of `side_` pixels.
+    QPixmap Fitted(const QImage& picture) const
+    {
+        const QString key = QStringLiteral("velmora-thumbnail/%1/%2").arg(side_).arg(picture.cacheKey());
+        QPixmap fitted;
+        if (QPixmapCache::find(key, &fitted))
+            return fitted;
+        fitted = QPixmap(side_, side_);
+        fitted.fill(Qt::transparent);
+        if (!picture.isNull()) {
+            QPainter painter(&fitted);
+            const QImage scaled = picture.scaled(side_, side_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            painter.drawImage((side_ - scaled.width()) / 2, (side_ - scaled.height()) / 2, scaled);
+        }
+        QPixmapCache::insert(key, fitted);
+        return fitted;
+    }
+
     int side_;
     bool named_;
 };

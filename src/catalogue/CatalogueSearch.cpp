@@ -9,11 +9,6 @@ QString SearchFolded(const QString& text)
     return text.normalized(QString::NormalizationForm_C).toCaseFolded().replace(u'ё', u'е');
 }
 
-bool CatalogueFilter::IsEmpty() const
-{
-    return search.trimmed().isEmpty() && !size && !players && !difficulty && !victory;
-}
-
 bool CatalogueFilter::Passes(const CatalogueEntry& entry) const
 {
     const QString needle = SearchFolded(search.trimmed());

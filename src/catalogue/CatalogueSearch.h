@@ -21,7 +21,6 @@ struct CatalogueFilter {
     std::optional<std::uint8_t> difficulty; // 0 easy .. 3 expert
     std::optional<std::uint8_t> victory;    // the victory condition's code
 
-    bool IsEmpty() const;
     // Whether `entry` passes. A map that could not be read passes the search
     // by its file name and no filter but the search.
     bool Passes(const CatalogueEntry& entry) const;

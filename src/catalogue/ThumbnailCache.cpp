@@ -29,7 +29,7 @@ const QString kFailureFolder = QStringLiteral("fail/velmora-" VELMORA_VERSION);
 
 QString DefaultCacheHome()
 {
-    // The base directory specification ignores a relative XDG_CACHE_HOME.
+    // The XDG base directory rules ignore a relative XDG_CACHE_HOME.
     const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
     if (cacheHome.startsWith('/'))
         return PathFromNative(cacheHome);

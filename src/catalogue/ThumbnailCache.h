@@ -11,7 +11,7 @@
 #include <optional>
 
 // The desktop's shared thumbnail cache, as the freedesktop thumbnail
-// specification lays it out: $XDG_CACHE_HOME/thumbnails/normal (at most
+// standard lays it out: $XDG_CACHE_HOME/thumbnails/normal (at most
 // 128 x 128) and large (256 x 256), each thumbnail a PNG named by the MD5 of
 // the file's URI, with Thumb::URI and Thumb::MTime (and Thumb::Size,
 // Thumb::Mimetype, Software) in its text chunks, so that file managers and
