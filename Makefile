@@ -12,7 +12,7 @@ PREFIX       ?= /usr/local
 
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
             libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format \
-            libpng-dev time shared-mime-info desktop-file-utils appstream
+            libpng-dev time python3 shared-mime-info desktop-file-utils appstream
 # What building the Debian package needs besides.
 PACKAGE_TOOLS := dpkg-dev file fakeroot lintian devscripts
 
@@ -24,7 +24,7 @@ HARDENING_EXTRA := -fstack-clash-protection $(if $(filter x86_64 i686,$(shell un
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
 
-.PHONY: deps build run test bench fuzz fuzz-build fuzz-graphics fuzz-graphics-run sanitize install package format format-check clean
+.PHONY: deps configure build run test bench fuzz fuzz-build fuzz-graphics fuzz-graphics-run sanitize install package format format-check clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
@@ -36,11 +36,16 @@ deps:
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
-build: deps
+configure: deps
 	$(CMAKE_CONFIGURE) -B $(BUILD)
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# The window needs the program, the default atlas and the sample map alone:
+# the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target velmora velmora_data
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	    $(BUILD)/bin/velmora $(BUILD)/samples/Sample.mp2; \
 	else \

@@ -2,8 +2,8 @@
 
 #include "RatioReporter.h"
 
-#include "render/TileAtlas.h"
-#include "render/TileAtlasLevels.h"
+#include "core/render/TileAtlas.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QImage>
 

@@ -7,12 +7,12 @@
 #include "SampleMap.h"
 #include "SampleMapFile.h"
 
-#include "catalogue/CatalogueEntry.h"
-#include "catalogue/MapFolderScan.h"
-#include "catalogue/ThumbnailCache.h"
-#include "map/H2Map.h"
-#include "render/TileAtlas.h"
-#include "render/TileAtlasLevels.h"
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/MapFolderScan.h"
+#include "core/catalogue/ThumbnailCache.h"
+#include "core/map/H2Map.h"
+#include "core/render/TileAtlas.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QDir>
 #include <QFile>

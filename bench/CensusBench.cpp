@@ -4,8 +4,8 @@
 #include "RatioReporter.h"
 #include "SampleMap.h"
 
-#include "map/H2Map.h"
-#include "stats/TerrainCensus.h"
+#include "core/map/H2Map.h"
+#include "core/stats/TerrainCensus.h"
 
 namespace {
 

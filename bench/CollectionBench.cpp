@@ -8,9 +8,9 @@
 #include "SampleMap.h"
 
 #include "Resources.h"
-#include "app/CatalogueFilterModel.h"
-#include "app/CollectionPane.h"
-#include "framework/CommandTable.h"
+#include "ui/collection/CatalogueFilterModel.h"
+#include "ui/collection/CollectionPane.h"
+#include "ui/commands/CommandTable.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 #include "RatioReporter.h"
 #include "SampleMap.h"
 
-#include "app/MapExport.h"
-#include "map/AtlasGeometry.h"
-#include "map/H2Map.h"
-#include "render/TileAtlasLevels.h"
+#include "core/image/MapExport.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/map/H2Map.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,9 +5,9 @@
 #include "RatioReporter.h"
 #include "SampleMap.h"
 
-#include "app/MapExport.h"
-#include "map/H2Map.h"
-#include "render/TileAtlas.h"
+#include "core/image/MapExport.h"
+#include "core/map/H2Map.h"
+#include "core/render/TileAtlas.h"
 
 #include <QCoreApplication>
 #include <QDir>

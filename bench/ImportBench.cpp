@@ -6,7 +6,7 @@
 #include "PeakMemory.h"
 #include "RatioReporter.h"
 
-#include "map/AtlasGeometry.h"
+#include "core/map/AtlasGeometry.h"
 
 namespace {
 

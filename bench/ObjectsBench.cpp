@@ -6,8 +6,8 @@
 #include "SampleMapFile.h"
 #include "ViewScene.h"
 
-#include "map/H2Map.h"
-#include "map/MapObjects.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapObjects.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "RatioReporter.h"
 #include "SampleMapFile.h"
 
-#include "map/H2Map.h"
+#include "core/map/H2Map.h"
 
 #include <QFile>
 

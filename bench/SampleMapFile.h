@@ -2,9 +2,9 @@
 
 #include "SampleMap.h"
 
-#include "framework/Archive.h"
-#include "map/H2Map.h"
-#include "map/MapObjectsReader.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapObjectsReader.h"
+#include "core/platform/Archive.h"
 
 #include <QFile>
 #include <QString>

@@ -12,12 +12,12 @@
 #include "SampleMap.h"
 #include "SampleMapFile.h"
 
-#include "catalogue/ThumbnailCache.h"
-#include "map/H2Map.h"
-#include "map/MapGridFile.h"
-#include "render/MapThumbnail.h"
-#include "render/TileAtlas.h"
-#include "render/TileAtlasLevels.h"
+#include "core/catalogue/ThumbnailCache.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapGridFile.h"
+#include "core/render/MapThumbnail.h"
+#include "core/render/TileAtlas.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 
 #include "SampleMap.h"
 
-#include "map/VelmoraDoc.h"
-#include "render/VelmoraView.h"
+#include "core/document/VelmoraDoc.h"
+#include "ui/window/VelmoraView.h"
 
 #include <QImage>
 #include <QScrollBar>

@@ -5,8 +5,8 @@
 #include "RatioReporter.h"
 #include "ViewScene.h"
 
-#include "map/AtlasGeometry.h"
-#include "stats/TerrainKind.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/stats/TerrainKind.h"
 
 #include <QTemporaryDir>
 

@@ -3,10 +3,10 @@
 // themselves are also read as a tile set and a palette, so that those readers
 // are reached without first passing the archive's checks.
 
-#include "graphics/AggArchive.h"
-#include "graphics/GamePalette.h"
-#include "graphics/GroundAtlas.h"
-#include "graphics/TileSet.h"
+#include "core/graphics/AggArchive.h"
+#include "core/graphics/GamePalette.h"
+#include "core/graphics/GroundAtlas.h"
+#include "core/graphics/TileSet.h"
 
 #include <QList>
 

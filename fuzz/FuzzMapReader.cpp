@@ -4,17 +4,17 @@
 // also read from a file as the collection reads them, header and streamed
 // grid, which must agree with the whole map whenever that was read.
 
-#include "catalogue/CatalogueEntry.h"
-#include "catalogue/FileStamp.h"
-#include "framework/Archive.h"
-#include "map/AtlasGeometry.h"
-#include "map/H2Map.h"
-#include "map/MapFacts.h"
-#include "map/MapObjects.h"
-#include "map/MapObjectsReader.h"
-#include "render/ObjectMarkers.h"
-#include "stats/ObjectLabels.h"
-#include "stats/TerrainCensus.h"
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/FileStamp.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapFacts.h"
+#include "core/map/MapObjects.h"
+#include "core/map/MapObjectsReader.h"
+#include "core/platform/Archive.h"
+#include "core/render/ObjectMarkers.h"
+#include "core/stats/ObjectLabels.h"
+#include "core/stats/TerrainCensus.h"
 
 #include <QBuffer>
 #include <QFile>

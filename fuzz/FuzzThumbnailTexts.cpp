@@ -3,7 +3,7 @@
 
 #include "ThumbnailFuzzTarget.h"
 
-#include "catalogue/ThumbnailCache.h"
+#include "core/catalogue/ThumbnailCache.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/FileStamp.h"
+#include "core/catalogue/FileStamp.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "map/H2Map.h"
+#include "core/map/H2Map.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ShellRegistration.h"
+#include "core/desktop/ShellRegistration.h"
 
 // The map file type and the program as the desktop knows them. `program` is
 // what the desktop runs: the installed name, or the running program's path.

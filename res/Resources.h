@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MenuResource.h"
+#include "MenuResource.h"
 
 #include <QIcon>
 #include <QString>

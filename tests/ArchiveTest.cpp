@@ -1,5 +1,5 @@
-#include "framework/Archive.h"
-#include "framework/Exceptions.h"
+#include "core/platform/Archive.h"
+#include "core/platform/Exceptions.h"
 
 #include <QBuffer>
 

@@ -5,11 +5,11 @@
 #include "SampleMap.h"
 #include "TestFiles.h"
 
-#include "catalogue/CatalogueEntry.h"
-#include "catalogue/FileStamp.h"
-#include "catalogue/ThumbnailCache.h"
-#include "render/TileAtlas.h"
-#include "render/TileAtlasLevels.h"
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/FileStamp.h"
+#include "core/catalogue/ThumbnailCache.h"
+#include "core/render/TileAtlas.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QImage>
 

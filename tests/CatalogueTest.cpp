@@ -5,15 +5,15 @@
 #include "SampleMap.h"
 #include "TestFiles.h"
 
-#include "app/StatsReport.h"
-#include "catalogue/CatalogueEntry.h"
-#include "catalogue/CatalogueLabels.h"
-#include "catalogue/CatalogueSearch.h"
-#include "catalogue/MapFolderScan.h"
-#include "framework/Archive.h"
-#include "framework/FilePaths.h"
-#include "map/H2Map.h"
-#include "map/MapFacts.h"
+#include "cli/StatsReport.h"
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/CatalogueLabels.h"
+#include "core/catalogue/CatalogueSearch.h"
+#include "core/catalogue/MapFolderScan.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapFacts.h"
+#include "core/platform/Archive.h"
+#include "core/platform/FilePaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "MapFixtures.h"
 
-#include "stats/TerrainCensus.h"
+#include "core/stats/TerrainCensus.h"
 
 #include <gtest/gtest.h>
 

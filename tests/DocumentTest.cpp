@@ -1,10 +1,10 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "framework/DocumentView.h"
-#include "framework/FailureReporter.h"
-#include "framework/SingleDocTemplate.h"
-#include "map/VelmoraDoc.h"
+#include "core/document/DocumentView.h"
+#include "core/document/FailureReporter.h"
+#include "core/document/SingleDocTemplate.h"
+#include "core/document/VelmoraDoc.h"
 
 #include <QDir>
 

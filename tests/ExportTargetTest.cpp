@@ -5,8 +5,8 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "app/MapExport.h"
-#include "framework/WriteTarget.h"
+#include "core/image/MapExport.h"
+#include "core/platform/WriteTarget.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
-#include "app/MapExport.h"
-#include "map/AtlasGeometry.h"
-#include "render/TileAtlasLevels.h"
+#include "core/image/MapExport.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "ObjectFixtures.h"
 
-#include "app/StatsReport.h"
-#include "map/MapObjects.h"
-#include "stats/ObjectLabels.h"
+#include "cli/StatsReport.h"
+#include "core/map/MapObjects.h"
+#include "core/stats/ObjectLabels.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // Every file error the program can meet reaches the user in our Russian
 // words, whether the system, a Qt file or an image codec reports it.
 
-#include "framework/FileErrors.h"
-#include "app/PngBandWriter.h"
+#include "core/platform/FileErrors.h"
+#include "core/image/PngBandWriter.h"
 
 #include <QBuffer>
 #include <QFile>

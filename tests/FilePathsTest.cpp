@@ -3,12 +3,12 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "framework/DocumentView.h"
-#include "framework/FailureReporter.h"
-#include "framework/FilePaths.h"
-#include "framework/LegacyText.h"
-#include "framework/SingleDocTemplate.h"
-#include "map/VelmoraDoc.h"
+#include "core/document/DocumentView.h"
+#include "core/document/FailureReporter.h"
+#include "core/document/SingleDocTemplate.h"
+#include "core/document/VelmoraDoc.h"
+#include "core/platform/FilePaths.h"
+#include "core/platform/LegacyText.h"
 
 #include <QDir>
 

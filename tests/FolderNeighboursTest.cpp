@@ -2,7 +2,7 @@
 
 #include "TestFiles.h"
 
-#include "framework/FolderNeighbours.h"
+#include "core/platform/FolderNeighbours.h"
 
 #include <QDir>
 

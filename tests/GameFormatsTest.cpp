@@ -1,8 +1,8 @@
 #include "GameFixtures.h"
 
-#include "graphics/AggArchive.h"
-#include "graphics/GamePalette.h"
-#include "graphics/TileSet.h"
+#include "core/graphics/AggArchive.h"
+#include "core/graphics/GamePalette.h"
+#include "core/graphics/TileSet.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #include "GameFixtures.h"
 #include "TestFiles.h"
 
-#include "graphics/GameSearch.h"
+#include "core/graphics/GameSearch.h"
 
 #include <QDir>
 #include <QImage>

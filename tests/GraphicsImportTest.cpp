@@ -6,10 +6,11 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
-#include "render/TerrainAtlasSource.h"
+#include "core/render/TerrainAtlasSource.h"
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,16 @@ TEST_F(GraphicsImport, AnUnreadableFolderIsToldAsSuch)
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(99);
     };
+    // The other user may not enter the folder the build lies in (a clone
+    // under a home folder only its owner enters): it runs a copy of the
+    // program from a folder anyone may enter.
+    const QTemporaryDir reachable;
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QString program = reachable.filePath("velmora");
+    ASSERT_TRUE(QFile::setPermissions(reachable.path(), everyone));
+    ASSERT_TRUE(QFile::copy(VELMORA_EXECUTABLE, program));
+    ASSERT_TRUE(QFile::setPermissions(program, everyone));
     const struct {
         QString path;
         QString error;
@@ -215,7 +226,7 @@ TEST_F(GraphicsImport, AnUnreadableFolderIsToldAsSuch)
         {files.Path("Game"), "DATA: Нет прав на чтение папки."},
     };
     for (const auto& c : cases) {
-        const ProcessResult run = RunVelmora({"--import-graphics", c.path}, asAnotherUser);
+        const ProcessResult run = RunProgram(program, {"--import-graphics", c.path}, asAnotherUser);
         EXPECT_EQ(run.status, 1) << c.path.toStdString();
         EXPECT_EQ(run.errors.toStdString(), QString("velmora: %1: %2\n").arg(c.path, c.error).toStdString());
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SampleMap.h"
-#include "framework/Archive.h"
-#include "map/H2Map.h"
+#include "core/map/H2Map.h"
+#include "core/platform/Archive.h"
 
 #include <QBuffer>
 

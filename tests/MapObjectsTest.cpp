@@ -1,6 +1,6 @@
 #include "ObjectFixtures.h"
 
-#include "map/MapObjects.h"
+#include "core/map/MapObjects.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
 #include "MapFixtures.h"
 
-#include "framework/Exceptions.h"
+#include "core/platform/Exceptions.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
 #include "MapFixtures.h"
 
-#include "framework/LegacyText.h"
-#include "map/MapTexts.h"
+#include "core/map/MapTexts.h"
+#include "core/platform/LegacyText.h"
 
 #include <gtest/gtest.h>
 

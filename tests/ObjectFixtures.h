@@ -2,7 +2,7 @@
 
 #include "MapFixtures.h"
 #include "ObjectsPart.h"
-#include "map/VelmoraDoc.h"
+#include "core/document/VelmoraDoc.h"
 
 #include <QString>
 

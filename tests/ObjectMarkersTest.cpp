@@ -2,8 +2,8 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
-#include "map/MapObjects.h"
-#include "render/ObjectMarkers.h"
+#include "core/map/MapObjects.h"
+#include "core/render/ObjectMarkers.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "render/PageFit.h"
+#include "core/render/PageFit.h"
 
 #include <gtest/gtest.h>
 

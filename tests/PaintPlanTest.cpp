@@ -1,4 +1,4 @@
-#include "render/PaintPlan.h"
+#include "core/render/PaintPlan.h"
 
 #include <gtest/gtest.h>
 

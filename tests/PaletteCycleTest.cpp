@@ -1,8 +1,9 @@
 #include "MapFixtures.h"
 
-#include "map/AtlasGeometry.h"
-#include "render/PaletteCycle.h"
-#include "render/TileAtlas.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/render/AtlasPicture.h"
+#include "core/render/PaletteCycle.h"
+#include "core/render/TileAtlas.h"
 
 #include <QImage>
 

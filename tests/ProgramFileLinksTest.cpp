@@ -6,8 +6,8 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "framework/ShellRegistration.h"
-#include "graphics/GraphicsImport.h"
+#include "core/desktop/ShellRegistration.h"
+#include "core/graphics/GraphicsImport.h"
 
 #include <QDir>
 #include <QFileInfo>

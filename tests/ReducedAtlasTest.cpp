@@ -1,7 +1,7 @@
 #include "MapFixtures.h"
 
-#include "map/AtlasGeometry.h"
-#include "render/TileAtlasLevels.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "app/ShellSwitches.h"
+#include "core/desktop/ShellSwitches.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "TestFiles.h"
 
-#include "catalogue/ThumbnailCache.h"
-#include "catalogue/ThumbnailPng.h"
-#include "framework/FilePaths.h"
+#include "core/catalogue/ThumbnailCache.h"
+#include "core/image/ThumbnailPng.h"
+#include "core/platform/FilePaths.h"
 
 #include <QBuffer>
 #include <QDir>

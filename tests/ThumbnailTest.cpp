@@ -2,11 +2,11 @@
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
-#include "map/AtlasGeometry.h"
-#include "render/MapThumbnail.h"
-#include "render/TerrainAtlasSource.h"
-#include "render/TileAtlas.h"
-#include "render/TileAtlasLevels.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/render/MapThumbnail.h"
+#include "core/render/TerrainAtlasSource.h"
+#include "core/render/TileAtlas.h"
+#include "core/render/TileAtlasLevels.h"
 
 #include <QImage>
 

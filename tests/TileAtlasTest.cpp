@@ -1,8 +1,9 @@
 #include "PictureFixtures.h"
 #include "TestFiles.h"
 
-#include "map/AtlasGeometry.h"
-#include "render/TileAtlas.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/render/AtlasPicture.h"
+#include "core/render/TileAtlas.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "MapFixtures.h"
 
-#include "map/AtlasGeometry.h"
+#include "core/map/AtlasGeometry.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "render/ZoomGeometry.h"
+#include "core/render/ZoomGeometry.h"
 
 #include <gtest/gtest.h>
 

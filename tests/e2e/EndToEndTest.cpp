@@ -4,9 +4,9 @@
 #include "PrivatePlaces.h"
 #include "XServer.h"
 
-#include "app/MapExport.h"
-#include "graphics/GameSearch.h"
-#include "render/TileAtlas.h"
+#include "core/graphics/GameSearch.h"
+#include "core/image/MapExport.h"
+#include "core/render/TileAtlas.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -8,16 +8,15 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/CommandHints.h"
-#include "framework/FilePaths.h"
-#include "graphics/GameSearch.h"
-#include "map/VelmoraDoc.h"
-#include "render/TerrainAtlasSource.h"
-#include "render/VelmoraView.h"
-#include "render/WaterAnimation.h"
+#include "core/document/VelmoraDoc.h"
+#include "core/graphics/GameSearch.h"
+#include "core/platform/FilePaths.h"
+#include "core/render/TerrainAtlasSource.h"
+#include "ui/commands/CommandHints.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
+#include "ui/window/VelmoraView.h"
+#include "ui/window/WaterAnimation.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -53,7 +52,7 @@ protected:
         // looks through this machine.
         RememberGameSearchDone(settings);
         app = std::make_unique<CVelmoraApp>();
-        EXPECT_TRUE(app->InitInstance(CommandLine{}));
+        EXPECT_TRUE(app->InitInstance());
     }
 
     ~Window() override { app->MainFrame().close(); }

@@ -7,13 +7,12 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "app/CatalogueFilterModel.h"
-#include "app/CatalogueModel.h"
-#include "app/CollectionPane.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/CommandTable.h"
+#include "ui/collection/CatalogueFilterModel.h"
+#include "ui/collection/CatalogueModel.h"
+#include "ui/collection/CollectionPane.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -156,7 +155,7 @@ TEST_F(Collection, FollowsFilesAddedRemovedAndReplaced)
 TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
 {
     CVelmoraApp app;
-    ASSERT_TRUE(app.InitInstance(CommandLine{}));
+    ASSERT_TRUE(app.InitInstance());
     auto* pane = app.MainFrame().findChild<CollectionPane*>();
     ASSERT_NE(pane, nullptr);
     if (!pane->isVisible())

@@ -6,15 +6,14 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/CommandTable.h"
-#include "framework/customize/BarDragEditor.h"
-#include "framework/customize/CustomizableMenu.h"
-#include "framework/customize/CustomizationManager.h"
-#include "framework/customize/ToolbarHost.h"
-#include "framework/customize/UserImageEditor.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/customize/BarDragEditor.h"
+#include "ui/customize/CustomizableMenu.h"
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/ToolbarHost.h"
+#include "ui/customize/UserImageEditor.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -50,7 +49,7 @@ protected:
     void Start()
     {
         app = std::make_unique<CVelmoraApp>();
-        EXPECT_TRUE(app->InitInstance(CommandLine{}));
+        EXPECT_TRUE(app->InitInstance());
     }
     // Closing the window keeps the workspace, as it does for the user.
     void Stop()
@@ -272,7 +271,7 @@ TEST(UserImages, AreLookedForInTheCurrentDirectory)
         QDir::setCurrent(inCurrentDirectory ? files.Path("") : QCoreApplication::applicationDirPath());
         QSettings("Tarvell", "Velmora").clear();
         CVelmoraApp app;
-        ASSERT_TRUE(app.InitInstance(CommandLine{}));
+        ASSERT_TRUE(app.InitInstance());
         EXPECT_EQ(app.MainFrame().Customization().Model().Images().Count(), inCurrentDirectory ? 2 : 0);
         app.MainFrame().close();
     }

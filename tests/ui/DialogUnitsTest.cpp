@@ -1,4 +1,4 @@
-#include "framework/DialogUnits.h"
+#include "ui/window/DialogUnits.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -3,14 +3,13 @@
 // button), as a user types them.
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/CommandTable.h"
-#include "framework/customize/BarKeyEditor.h"
-#include "framework/customize/CustomizationManager.h"
-#include "framework/customize/CustomizeDialog.h"
-#include "framework/customize/ToolbarHost.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/customize/BarKeyEditor.h"
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/CustomizeDialog.h"
+#include "ui/customize/ToolbarHost.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,7 +61,7 @@ protected:
         }
         QSettings("Tarvell", "Velmora").clear();
         app = std::make_unique<CVelmoraApp>();
-        EXPECT_TRUE(app->InitInstance(CommandLine{}));
+        EXPECT_TRUE(app->InitInstance());
         frame().resize(1400, 900);
         frame().show();
         frame().activateWindow();

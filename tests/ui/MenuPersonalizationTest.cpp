@@ -2,10 +2,10 @@
 // the commands used more than five percent of the time; the rest wait behind
 // the expand item.
 
-#include "framework/CommandTable.h"
-#include "framework/customize/CustomizableMenu.h"
-#include "framework/customize/Customization.h"
-#include "framework/customize/MenuHost.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/customize/CustomizableMenu.h"
+#include "ui/customize/Customization.h"
+#include "ui/customize/MenuHost.h"
 
 #include <QAction>
 
@@ -55,7 +55,7 @@ protected:
         host.SetBasicCommands({kBasic});
         commands.Action(kRecent)->setText("Recent");
         host.SetExpansion(kRecent, [this] { return QList<QAction*>{commands.Action(kRecent)}; });
-        menu.reset(host.CreateMenu("128/0", true, nullptr));
+        menu.reset(CustomizableMenu::Create(host, "128/0", true, nullptr));
     }
 
     Customization customization;

@@ -7,14 +7,13 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/MapFactsPanel.h"
-#include "app/MapInfoDialog.h"
-#include "app/OverviewPane.h"
-#include "app/VelmoraApp.h"
-#include "graphics/GameSearch.h"
-#include "render/VelmoraView.h"
+#include "core/graphics/GameSearch.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
+#include "ui/window/MapFactsPanel.h"
+#include "ui/window/MapInfoDialog.h"
+#include "ui/window/OverviewPane.h"
+#include "ui/window/VelmoraView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +42,7 @@ protected:
     void Start()
     {
         app = std::make_unique<CVelmoraApp>();
-        EXPECT_TRUE(app->InitInstance(CommandLine{}));
+        EXPECT_TRUE(app->InitInstance());
     }
 
     QAction* Command(int command) { return app->Commands().Action(command); }

@@ -3,13 +3,13 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "app/OverviewPane.h"
-#include "framework/CommandTable.h"
-#include "framework/FailureReporter.h"
-#include "framework/SingleDocTemplate.h"
-#include "map/VelmoraDoc.h"
-#include "render/MapOverview.h"
-#include "render/VelmoraView.h"
+#include "core/document/FailureReporter.h"
+#include "core/document/SingleDocTemplate.h"
+#include "core/document/VelmoraDoc.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/window/MapOverview.h"
+#include "ui/window/OverviewPane.h"
+#include "ui/window/VelmoraView.h"
 
 #include <QLabel>
 #include <QScrollBar>

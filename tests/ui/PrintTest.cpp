@@ -5,15 +5,14 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/DocumentPrinter.h"
-#include "framework/PrintPreview.h"
-#include "map/AtlasGeometry.h"
-#include "render/MapPrintout.h"
-#include "render/PageFit.h"
-#include "render/TileAtlas.h"
+#include "core/map/AtlasGeometry.h"
+#include "core/render/MapPrintout.h"
+#include "core/render/PageFit.h"
+#include "core/render/TileAtlas.h"
+#include "ui/print/DocumentPrinter.h"
+#include "ui/print/PrintPreview.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,7 +163,7 @@ protected:
     void Start()
     {
         app = std::make_unique<CVelmoraApp>();
-        ASSERT_TRUE(app->InitInstance(CommandLine{}));
+        ASSERT_TRUE(app->InitInstance());
     }
 
     ~PrintCommands() override

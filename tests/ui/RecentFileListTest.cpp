@@ -2,14 +2,13 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/SettingsFile.h"
-#include "graphics/GameSearch.h"
+#include "core/graphics/GameSearch.h"
+#include "ui/shell/SettingsFile.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
 
-#include "framework/FilePaths.h"
-#include "framework/RecentFileList.h"
+#include "core/platform/FilePaths.h"
+#include "ui/window/RecentFileList.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,7 +299,7 @@ TEST(RecentFilesKept, AMapOpenedIsInTheProfileBeforeTheWindowCloses)
     TestFiles files;
     const QString map = files.Write("Kept.mp2", EncodeMapFile(2, 2, std::vector<MapTile>(4, MakeTile(1))));
     CVelmoraApp app;
-    ASSERT_TRUE(app.InitInstance(CommandLine{}));
+    ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(app.OpenMap(map));
     app.Commands().Action(Command::ReloadMap)->trigger();
     QTest::qWait(int(SettingsFile::kWriteDelay.count()) * 3);

@@ -4,7 +4,7 @@
 #include "MapFixtures.h"
 #include "TestFiles.h"
 
-#include "framework/SettingsFile.h"
+#include "ui/shell/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "TestFiles.h"
 
-#include "framework/SingleInstance.h"
+#include "ui/shell/SingleInstance.h"
 
 #include <QDataStream>
 #include <QLocalSocket>

@@ -4,12 +4,11 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/VelmoraApp.h"
-#include "framework/DialogUnits.h"
-#include "map/VelmoraDoc.h"
-#include "stats/TerrainInfo.h"
+#include "core/document/VelmoraDoc.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/DialogUnits.h"
+#include "ui/window/MainFrame.h"
+#include "ui/window/TerrainInfo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,7 +34,7 @@ protected:
     TerrainInfo()
     {
         QSettings("Tarvell", "Velmora").clear();
-        EXPECT_TRUE(app.InitInstance(CommandLine{}));
+        EXPECT_TRUE(app.InitInstance());
     }
     ~TerrainInfo() override { app.MainFrame().close(); }
 

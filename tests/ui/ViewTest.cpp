@@ -1,13 +1,13 @@
 #include "SampleMap.h"
 #include "TestFiles.h"
 
-#include "app/MapExport.h"
-#include "framework/FailureReporter.h"
-#include "framework/SingleDocTemplate.h"
-#include "map/VelmoraDoc.h"
-#include "render/TileAtlas.h"
-#include "render/TileAtlasLevels.h"
-#include "render/VelmoraView.h"
+#include "core/document/FailureReporter.h"
+#include "core/document/SingleDocTemplate.h"
+#include "core/document/VelmoraDoc.h"
+#include "core/image/MapExport.h"
+#include "core/render/TileAtlas.h"
+#include "core/render/TileAtlasLevels.h"
+#include "ui/window/VelmoraView.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

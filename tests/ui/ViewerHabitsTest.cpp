@@ -7,13 +7,12 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
-#include "app/CommandLine.h"
-#include "app/MainFrame.h"
-#include "app/PictureSaveCommand.h"
-#include "app/VelmoraApp.h"
-#include "framework/FileChangeWatcher.h"
-#include "map/VelmoraDoc.h"
-#include "render/VelmoraView.h"
+#include "core/document/VelmoraDoc.h"
+#include "ui/shell/FileChangeWatcher.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
+#include "ui/window/PictureSaveCommand.h"
+#include "ui/window/VelmoraView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +94,7 @@ protected:
     Habits()
     {
         QSettings("Tarvell", "Velmora").clear();
-        EXPECT_TRUE(app.InitInstance(CommandLine{}));
+        EXPECT_TRUE(app.InitInstance());
         app.MainFrame().resize(400, 300);
     }
     ~Habits() override { app.MainFrame().close(); }

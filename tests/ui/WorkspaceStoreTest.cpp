@@ -3,8 +3,8 @@
 
 #include "TestFiles.h"
 
-#include "framework/customize/Customization.h"
-#include "framework/customize/WorkspaceStore.h"
+#include "ui/customize/Customization.h"
+#include "ui/customize/WorkspaceStore.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "GameFiles.h"
 
-#include "graphics/AggArchive.h"
+#include "core/graphics/AggArchive.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "DefaultAtlas.h"
 
-#include "stats/TerrainKind.h"
+#include "core/stats/TerrainKind.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "ObjectsPart.h"
 
-#include "framework/LegacyText.h"
+#include "core/platform/LegacyText.h"
 
 #include <QHash>
 #include <QtEndian>

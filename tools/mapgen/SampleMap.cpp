@@ -2,8 +2,8 @@
 
 #include "ObjectsPart.h"
 
-#include "map/H2Map.h"
-#include "stats/TerrainKind.h"
+#include "core/map/H2Map.h"
+#include "core/stats/TerrainKind.h"
 
 #include <QtEndian>
 

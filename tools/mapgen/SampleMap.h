@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/MapTile.h"
+#include "core/map/MapTile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,0 +1,102 @@
+#include "cli/StatsReport.h"
+
+#include "cli/ObjectsJson.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapObjects.h"
+#include "core/map/MapTexts.h"
+#include "core/platform/FilePaths.h"
+#include "core/platform/TerminalText.h"
+#include "core/stats/ObjectLabels.h"
+#include "core/stats/TerrainLabels.h"
+
+#include <QTextStream>
+
+#include <numeric>
+
+namespace {
+
+QString UnclassifiedLabel() { return QStringLiteral("Вне видов ландшафта:"); }
+QString SizeLabel() { return QStringLiteral("Размер:"); }
+QString NameLabel() { return QStringLiteral("Название:"); }
+QString DescriptionLabel() { return QStringLiteral("Описание:"); }
+
+constexpr int kLabelWidth = 22;
+
+void WriteLine(QTextStream& out, const QString& label, const QString& value)
+{
+    out << label.leftJustified(kLabelWidth) << value << '\n';
+}
+
+void WriteFacts(QTextStream& out, const MapStatistics& statistics)
+{
+    WriteLine(out, QStringLiteral("Сложность:"), DifficultyLabel(statistics.facts.difficulty));
+    for (const PlayerFacts& player : statistics.facts.players)
+        WriteLine(out, QStringLiteral("Игрок:"), PlayerLabel(player));
+    WriteLine(out, QStringLiteral("Победа:"), VictoryLabel(statistics.facts.victory, statistics.objects.get()));
+    WriteLine(out, QStringLiteral("Поражение:"), LossLabel(statistics.facts.loss, statistics.objects.get()));
+}
+
+void WriteObjectCounts(QTextStream& out, const MapObjects& objects)
+{
+    for (const auto& [label, count] : ObjectCounts(objects))
+        WriteLine(out, label, QString::number(count));
+}
+
+} // namespace
+
+MapStatistics MapStatistics::Of(const QString& file, const CH2Map& map)
+{
+    MapStatistics statistics{DisplayPath(file), MapName(map), MapDescription(map), map.width, map.height, {},
+                             FactsOf(map),      map.objects,  map.objectsFailure};
+    CountTerrain(statistics.census, map);
+    return statistics;
+}
+
+std::int64_t MapStatistics::Unclassified() const
+{
+    return Total() - std::accumulate(census.counts.begin(), census.counts.end(), std::int64_t{0});
+}
+
+void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
+{
+    out << TerminalText(statistics.file) << '\n';
+    WriteLine(out, NameLabel(), TerminalText(statistics.name));
+    WriteLine(out, DescriptionLabel(), TerminalText(statistics.description));
+    WriteLine(out, SizeLabel(), QStringLiteral("%1 x %2").arg(statistics.width).arg(statistics.height));
+    for (int k = 0; k < kTerrainKindCount; ++k) {
+        const auto kind = static_cast<TerrainKind>(k);
+        WriteLine(out, TerrainKindLabel(kind), QString::number(statistics.census[kind]));
+    }
+    WriteLine(out, TotalTilesLabel(), QString::number(statistics.Total()));
+    WriteLine(out, UnclassifiedLabel(), QString::number(statistics.Unclassified()));
+    WriteFacts(out, statistics);
+    if (statistics.objects)
+        WriteObjectCounts(out, *statistics.objects);
+    else
+        out << ObjectsFailureLabel(statistics.objectsFailure) << '\n';
+}
+
+QJsonObject StatisticsJson(const MapStatistics& statistics)
+{
+    QJsonObject kinds;
+    for (int k = 0; k < kTerrainKindCount; ++k) {
+        const auto kind = static_cast<TerrainKind>(k);
+        kinds.insert(QLatin1StringView(TerrainKindName(kind).data(), TerrainKindName(kind).size()),
+                     statistics.census[kind]);
+    }
+    QJsonObject json{
+        {"file", statistics.file},
+        {"name", statistics.name},
+        {"description", statistics.description},
+        {"width", statistics.width},
+        {"height", statistics.height},
+        {"kinds", kinds},
+        {"total", static_cast<qint64>(statistics.Total())},
+        {"unclassified", static_cast<qint64>(statistics.Unclassified())},
+        {"facts", FactsJson(statistics.facts)},
+        {"objects", statistics.objects ? QJsonValue(ObjectsJson(*statistics.objects)) : QJsonValue::Null},
+    };
+    if (!statistics.objects)
+        json.insert("objects_error", statistics.objectsFailure);
+    return json;
+}

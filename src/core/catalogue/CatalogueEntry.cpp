@@ -1,0 +1,137 @@
+#include "core/catalogue/CatalogueEntry.h"
+
+#include "core/catalogue/ThumbnailCache.h"
+#include "core/map/H2Map.h"
+#include "core/map/MapGridFile.h"
+#include "core/map/MapTexts.h"
+#include "core/platform/FilePaths.h"
+#include "core/render/MapThumbnail.h"
+
+#include <QByteArrayList>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Tiles read at a time when a grid is counted: a few hundred kilobytes.
+constexpr std::int32_t kTilesPerRead = 16384;
+
+QByteArray CensusText(const TerrainCensus& census)
+{
+    QByteArrayList counts;
+    for (const std::int32_t count : census.counts)
+        counts += QByteArray::number(count);
+    return counts.join(' ');
+}
+
+// The census a thumbnail carries, if it is whole and fits the map: the cache
+// is outside input like the map itself.
+std::optional<TerrainCensus> ParseCensus(const QByteArray& text, std::int64_t tiles)
+{
+    const QByteArrayList counts = text.split(' ');
+    if (counts.size() != kTerrainKindCount)
+        return std::nullopt;
+    TerrainCensus census;
+    std::int64_t total = 0;
+    for (std::size_t k = 0; k < census.counts.size(); ++k) {
+        bool number = false;
+        census.counts[k] = counts[static_cast<qsizetype>(k)].toInt(&number);
+        if (!number || census.counts[k] < 0)
+            return std::nullopt;
+        total += census.counts[k];
+    }
+    if (total > tiles)
+        return std::nullopt;
+    return census;
+}
+
+// The census kept with a current thumbnail, if it is there and sound.
+std::optional<TerrainCensus> CensusIn(const ThumbnailCache::Found& thumbnail, const CatalogueEntry& entry)
+{
+    for (const auto& [key, value] : thumbnail.texts) {
+        if (key == kCensusTextKey)
+            return ParseCensus(value, std::int64_t{entry.width} * entry.height);
+    }
+    return std::nullopt;
+}
+
+// Counts the grid a run of tiles at a time, the runs going across rows so
+// that a narrow map takes few reads. False when it could not be read.
+bool CountGrid(MapGridFile& grid, TerrainCensus& census)
+{
+    const std::int32_t width = grid.Width();
+    if (width <= 0 || grid.Height() <= 0)
+        return true;
+    const std::int64_t total = std::int64_t{width} * grid.Height();
+    std::vector<MapTile> run(static_cast<std::size_t>(std::min<std::int64_t>(total, kTilesPerRead)));
+    for (std::int64_t first = 0; first < total; first += kTilesPerRead) {
+        const auto count = static_cast<std::int32_t>(std::min<std::int64_t>(kTilesPerRead, total - first));
+        if (!grid.ReadTiles(static_cast<std::int32_t>(first / width), static_cast<std::int32_t>(first % width), count,
+                            run.data()))
+            return false;
+        CountTiles(census, run.data(), count);
+    }
+    return true;
+}
+
+void TakeHeader(CatalogueEntry& entry, const CH2Map& header)
+{
+    entry.name = MapName(header);
+    entry.description = MapDescription(header);
+    entry.width = header.width;
+    entry.height = header.height;
+    entry.facts = FactsOf(header);
+}
+
+// Draws the thumbnail of a counted map and keeps it with its census; a map
+// that cannot be drawn is marked so that it is not tried again.
+void StoreThumbnail(MapGridFile& grid, const CatalogueEntry& entry, const ThumbnailCache& cache,
+                    const TileAtlasLevels& atlases)
+{
+    const QImage thumbnail = grid.Width() > 0 && grid.Height() > 0
+                                 ? MapThumbnail(grid, atlases, static_cast<int>(ThumbnailCache::Size::Normal))
+                                 : QImage();
+    if (thumbnail.isNull())
+        cache.StoreFailure(entry.path, entry.stamp);
+    else
+        cache.Store(entry.path, entry.stamp, ThumbnailCache::Size::Normal, thumbnail,
+                    {{QByteArray(kCensusTextKey), CensusText(entry.census)}});
+}
+
+} // namespace
+
+QString CatalogueEntry::FileName() const { return DisplayPath(path.mid(path.lastIndexOf(u'/') + 1)); }
+
+CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const TileAtlasLevels* atlases)
+{
+    CatalogueEntry entry;
+    entry.path = file.path;
+    entry.stamp = file.stamp;
+    const auto fail = [&entry, cache](const QString& reason) {
+        entry.error = reason;
+        if (cache && !cache->HasFailure(entry.path, entry.stamp))
+            cache->StoreFailure(entry.path, entry.stamp);
+        return entry;
+    };
+
+    MapGridFile grid;
+    if (!grid.Open(file.path))
+        return fail(grid.ErrorString());
+    TakeHeader(entry, grid.Header());
+    const std::optional<ThumbnailCache::Found> thumbnail =
+        cache ? cache->Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal) : std::nullopt;
+    if (thumbnail) {
+        if (const std::optional<TerrainCensus> census = CensusIn(*thumbnail, entry)) {
+            entry.census = *census;
+            return entry;
+        }
+    }
+    if (!CountGrid(grid, entry.census))
+        return fail(grid.ErrorString());
+    // A current thumbnail made by another program is left as it is: the
+    // cache is shared, and it is only written where a thumbnail is missing.
+    if (cache && atlases && !thumbnail && !cache->HasFailure(entry.path, entry.stamp))
+        StoreThumbnail(grid, entry, *cache, *atlases);
+    return entry;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/catalogue/FileStamp.h"
+#include "core/catalogue/MapFolderScan.h"
+#include "core/map/MapFacts.h"
+#include "core/stats/TerrainCensus.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class ThumbnailCache;
+class TileAtlasLevels;
+
+// What the collection shows of one map file.
+struct CatalogueEntry {
+    QString path; // absolute, in the program's form of names
+    FileStamp stamp;
+    QString error; // why the map could not be read, in words for the user; empty when it was
+
+    QString name; // the map's own
+    QString description;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    MapFacts facts;
+    TerrainCensus census;
+
+    bool Readable() const { return error.isEmpty(); }
+    QString FileName() const; // the last part of the path, as a person reads it
+};
+
+// The text chunk in which the program keeps a map's census with the
+// thumbnails it makes: nine counts in kind order, separated by spaces.
+inline constexpr char kCensusTextKey[] = "Thumb::X-Velmora::Terrain";
+
+// Reads what the collection needs of `file`: the header always (name,
+// description, size, facts); the census from the current thumbnail in
+// `cache` when that thumbnail carries it, so the grid is not read; else from
+// the grid, read a run of tiles at a time, and then, given `atlases` and no
+// current thumbnail nor failure mark in the cache, the thumbnail is made at
+// the normal size and stored with the census. A map that cannot be read gets
+// `error` (the words the window would use), and a failure mark in the cache.
+// `cache` and `atlases` may be null.
+CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache,
+                                  const TileAtlasLevels* atlases);

@@ -1,0 +1,304 @@
+#include "core/desktop/ShellRegistration.h"
+
+#include "core/platform/Exceptions.h"
+#include "core/platform/ReadOnlyFile.h"
+#include "core/platform/SafeWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+// One argument of a desktop entry's Exec line: quoted when it holds a
+// character the desktop would split or expand, with its own quoting escaped,
+// then escaped again as a desktop entry's string value.
+QString ExecArgument(const QString& argument)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString quoted = argument;
+    quoted.replace('%', QStringLiteral("%%"));
+    if (std::any_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); })) {
+        for (const QChar c : {QChar('\\'), QChar('"'), QChar('`'), QChar('$')})
+            quoted.replace(c, QString('\\') + c);
+        quoted = '"' + quoted + '"';
+    }
+    return quoted.replace('\\', QStringLiteral("\\\\"));
+}
+
+QString IconName(const QString& mimeType) { return QString(mimeType).replace('/', '-'); }
+
+// A string value of a desktop entry, with the characters the format
+// escapes escaped, and back.
+QString DesktopString(QString value)
+{
+    return value.replace('\\', QStringLiteral("\\\\"))
+        .replace('\n', QStringLiteral("\\n"))
+        .replace('\t', QStringLiteral("\\t"))
+        .replace('\r', QStringLiteral("\\r"));
+}
+
+QString FromDesktopString(const QString& value)
+{
+    static const QMap<QChar, QChar> escaped{{'\\', '\\'}, {'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'s', ' '}};
+    QString plain;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && escaped.contains(value[i + 1]))
+            plain += escaped.value(value[++i]);
+        else
+            plain += value[i];
+    }
+    return plain;
+}
+
+// The value of the first `key=` line of a desktop entry, or empty.
+QString DesktopValue(const QByteArray& entry, const QByteArray& key)
+{
+    const QByteArray start = '\n' + key + '=';
+    const qsizetype at = entry.indexOf(start);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + start.size();
+    const qsizetype end = entry.indexOf('\n', from);
+    return FromDesktopString(QString::fromUtf8(entry.mid(from, end < 0 ? -1 : end - from)));
+}
+
+// The contents of a regular file, as far as `limit` bytes and one more;
+// empty when there is no regular file to read.
+QByteArray ReadRegularFile(const QString& path, qint64 limit)
+{
+    QFile file;
+    try {
+        OpenRegularFileForReading(file, path);
+    } catch (const CFileException&) {
+        return {};
+    }
+    return file.read(limit + 1);
+}
+
+// Whether the file at `target` holds `contents` already. Read only as far as
+// telling needs, and only from a regular file.
+bool Holds(const WriteTarget& target, const QByteArray& contents)
+{
+    return !target.identity.isEmpty() && ReadRegularFile(target.path, contents.size()) == contents;
+}
+
+// A file that is not ours (see WriteRule::ProgramFile) is never written.
+// Returns what went wrong, or an empty string.
+QString WriteIfChanged(const QString& path, const QByteArray& contents, bool& changed)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return QStringLiteral("Не удалось создать папку.");
+    const WriteTarget target = CheckWriteTarget(path, WriteRule::ProgramFile);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    if (Holds(target, contents))
+        return {};
+    changed = true;
+    return WriteAside(target, WriteRule::ProgramFile, BytesWriter(contents));
+}
+
+// Takes away a file of ours; what is not ours stays, and counts as not removed.
+bool RemoveIfOurs(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    return CheckWriteTarget(path, WriteRule::ProgramFile).refusal.isEmpty() && QFile::remove(path);
+}
+
+// The folder below the data directory that `file` (a path below it) lies in,
+// whose cache covers it.
+QString TopFolder(const QString& file) { return file.section('/', 0, 0); }
+
+// Runs a cache tool if the system has it; a missing tool or its failure
+// changes nothing for the program.
+void RunTool(const QString& tool, const QString& directory)
+{
+    const QString path = QStandardPaths::findExecutable(tool);
+    if (path.isEmpty() || !QFileInfo(directory).isDir())
+        return;
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice()); // its complaints about other files are not ours
+    process.start(path, {directory});
+    process.waitForFinished(10000);
+}
+
+} // namespace
+
+ShellRegistration::ShellRegistration(FileTypeDescription description, QString dataHome)
+    : d_(std::move(description)), dataHome_(std::move(dataHome))
+{}
+
+QStringList ShellRegistration::Register() const
+{
+    QStringList problems;
+    QSet<QString> changed;
+    if (!QFileInfo::exists(dataHome_ + QStringLiteral("/mime/mime.cache")))
+        changed += QStringLiteral("mime");
+    const QMap<QString, QByteArray> files = Files();
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const QString path = dataHome_ + '/' + it.key();
+        bool written = false;
+        if (const QString problem = WriteIfChanged(path, it.value(), written); !problem.isEmpty())
+            problems += QStringLiteral("Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), problem);
+        if (written)
+            changed += TopFolder(it.key());
+    }
+    UpdateCaches(changed);
+    return problems;
+}
+
+bool ShellRegistration::Unregister() const
+{
+    bool removed = true;
+    QSet<QString> changed;
+    for (const QString& file : Files().keys()) {
+        const QString path = dataHome_ + '/' + file;
+        const bool existed = QFileInfo::exists(path);
+        removed = RemoveIfOurs(path) && removed;
+        if (existed && !QFileInfo::exists(path))
+            changed += TopFolder(file);
+    }
+    UpdateCaches(changed);
+    return removed;
+}
+
+void ShellRegistration::RemoveCopies() const
+{
+    QSet<QString> changed;
+    for (const QString& file : Files().keys()) {
+        if (IsCopy(file) && RemoveIfOurs(dataHome_ + '/' + file))
+            changed += TopFolder(file);
+    }
+    UpdateCaches(changed);
+}
+
+bool ShellRegistration::HoldsDesktopEntry() const
+{
+    const QByteArray entry = DesktopEntry();
+    return ReadRegularFile(QStringLiteral("%1/applications/%2.desktop").arg(dataHome_, d_.appId), entry.size())
+           == entry;
+}
+
+// The desktop entry and the thumbnailer name the program they were written
+// for: they are copies if they hold what is written for that program.
+bool ShellRegistration::IsCopy(const QString& file) const
+{
+    const QByteArray ours = Files().value(file);
+    const QByteArray contents = ReadRegularFile(dataHome_ + '/' + file, 1 << 16);
+    if (contents.isEmpty())
+        return false;
+    const bool namesItsProgram =
+        file.endsWith(QStringLiteral(".desktop")) || file.endsWith(QStringLiteral(".thumbnailer"));
+    if (!namesItsProgram)
+        return contents == ours;
+    FileTypeDescription writer = d_;
+    writer.program = DesktopValue(contents, "TryExec");
+    const ShellRegistration registration(writer, dataHome_);
+    return contents
+           == (file.endsWith(QStringLiteral(".desktop")) ? registration.DesktopEntry()
+                                                         : registration.ThumbnailerEntry());
+}
+
+QMap<QString, QByteArray> ShellRegistration::Files() const
+{
+    QMap<QString, QByteArray> files{
+        {QStringLiteral("applications/%1.desktop").arg(d_.appId), DesktopEntry()},
+        {QStringLiteral("mime/packages/%1.xml").arg(d_.appId), MimePackage()},
+        {QStringLiteral("thumbnailers/%1.thumbnailer").arg(d_.appId), ThumbnailerEntry()},
+    };
+    const auto addIcons = [&](const QMap<int, QString>& pictures, const QString& context, const QString& name) {
+        for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+            QFile picture(it.value());
+            if (picture.open(QIODevice::ReadOnly))
+                files.insert(IconPath(it.key(), context, name), picture.readAll());
+        }
+    };
+    addIcons(d_.programIcons, QStringLiteral("apps"), d_.appId);
+    addIcons(d_.documentIcons, QStringLiteral("mimetypes"), IconName(d_.mimeType));
+    return files;
+}
+
+// TryExec hides the entry once the program is gone, so that a deleted
+// build leaves no live association.
+QByteArray ShellRegistration::DesktopEntry() const
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=%1\n"
+                          "GenericName=%2\n"
+                          "GenericName[ru]=%3\n"
+                          "Comment=%4\n"
+                          "Comment[ru]=%5\n"
+                          "Keywords=%6\n"
+                          "Keywords[ru]=%7\n"
+                          "TryExec=%8\n"
+                          "Exec=%9 %f\n")
+               .arg(d_.name, d_.genericName.english, d_.genericName.russian, d_.comment.english, d_.comment.russian,
+                    d_.keywords.english, d_.keywords.russian, DesktopString(d_.program), ExecArgument(d_.program))
+               .toUtf8()
+           + QStringLiteral("Icon=%1\n"
+                            "Terminal=false\n"
+                            "MimeType=%2;\n"
+                            "Categories=%3\n"
+                            "StartupWMClass=%4\n")
+                 .arg(d_.appId, d_.mimeType, d_.categories, d_.startupWmClass)
+                 .toUtf8();
+}
+
+// The magic rule has the default priority: it decides between the two
+// types of a shared extension, and the rule of a type that knows the bytes
+// better (priority above 50) still wins over it.
+QByteArray ShellRegistration::MimePackage() const
+{
+    QString globs;
+    for (const QString& extension : d_.extensions)
+        globs += QStringLiteral("    <glob pattern=\"*.%1\"/>\n").arg(extension);
+    for (const QString& extension : d_.sharedExtensions)
+        globs += QStringLiteral("    <glob pattern=\"*.%1\" weight=\"40\"/>\n").arg(extension);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                          "  <mime-type type=\"%1\">\n"
+                          "    <comment>%2</comment>\n"
+                          "    <comment xml:lang=\"ru\">%3</comment>\n"
+                          "    <icon name=\"%4\"/>\n"
+                          "%5"
+                          "    <magic priority=\"50\">\n"
+                          "      <match type=\"little32\" offset=\"0\" value=\"%6\"/>\n"
+                          "    </magic>\n"
+                          "  </mime-type>\n"
+                          "</mime-info>\n")
+        .arg(d_.mimeType, d_.typeComment.english.toHtmlEscaped(), d_.typeComment.russian.toHtmlEscaped(),
+             IconName(d_.mimeType), globs)
+        .arg(d_.magic)
+        .toUtf8();
+}
+
+QByteArray ShellRegistration::ThumbnailerEntry() const
+{
+    return QStringLiteral("[Thumbnailer Entry]\n"
+                          "TryExec=%1\n"
+                          "Exec=%2 %3 %s %i %o\n"
+                          "MimeType=%4;\n")
+        .arg(DesktopString(d_.program), ExecArgument(d_.program), d_.thumbnailSwitch, d_.mimeType)
+        .toUtf8();
+}
+
+QString ShellRegistration::IconPath(int size, const QString& context, const QString& name) const
+{
+    return QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name);
+}
+
+void ShellRegistration::UpdateCaches(const QSet<QString>& changed) const
+{
+    if (changed.contains(QStringLiteral("mime")))
+        RunTool(QStringLiteral("update-mime-database"), dataHome_ + QStringLiteral("/mime"));
+    if (changed.contains(QStringLiteral("applications")))
+        RunTool(QStringLiteral("update-desktop-database"), dataHome_ + QStringLiteral("/applications"));
+}

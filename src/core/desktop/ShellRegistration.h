@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// A text the desktop shows in the user's language: English by default, and
+// the Russian for a Russian desktop.
+struct DesktopText {
+    QString english;
+    QString russian;
+};
+
+// What a program tells the desktop about itself and its document type.
+struct FileTypeDescription {
+    QString appId;                    // names the .desktop file, the MIME package and the icons
+    QString name;                     // the program's name in menus
+    DesktopText genericName;          // what kind of program it is, for menus
+    DesktopText comment;              // a line about the program for menus
+    DesktopText keywords;             // words a menu search finds it by, each ended by ";"
+    QString categories;               // menu categories, each ended by ";"
+    QString startupWmClass;           // the class of the program's windows
+    QString program;                  // the program as the desktop runs it: a name on PATH or an absolute path
+    QString mimeType;                 // the document type, "application/x-..."
+    DesktopText typeComment;          // the document type's name in file managers
+    QStringList extensions;           // claimed outright: without the dot, in lower case
+    QStringList sharedExtensions;     // also another type's: ours when the first bytes say so
+    std::int32_t magic = 0;           // the 32-bit little-endian value documents begin with
+    QString thumbnailSwitch;          // the switch that makes a thumbnail: SIZE INPUT OUTPUT follow it
+    QMap<int, QString> programIcons;  // picture files by size in pixels
+    QMap<int, QString> documentIcons; // picture files by size in pixels
+};
+
+// The file-type registration the freedesktop way, in a user's (or a
+// package's) data directory: a shared-mime-info package for the type, a
+// desktop entry that opens documents, a thumbnailer entry, and icons in the
+// hicolor theme.
+//
+// The globs are fixed text. A shared extension gets a glob weight below the
+// default 50 of the type that owns it elsewhere, so that a file of that
+// extension matches two globs, and the desktop then lets the first bytes
+// decide: desktops read no content when exactly one glob matches.
+class ShellRegistration {
+public:
+    ShellRegistration(FileTypeDescription description, QString dataHome);
+
+    // Writes every file that differs from what it should hold, then updates
+    // the caches of the folders where a file changed (and the MIME cache if it
+    // is missing).
+    // A file that is not ours (WriteRule::ProgramFile: a link to a file of
+    // another name, a file of another user's, a map, a FIFO, ...) is left as
+    // it is. Returns, per file not written, its path and why, for the user.
+    QStringList Register() const;
+
+    // Removes every file that Register writes and updates the caches of the
+    // folders where one was removed; what is not ours stays. False if some file that exists was not removed.
+    bool Unregister() const;
+
+    // Removes the files that a Register of this type wrote, for any
+    // program, and that nobody changed since: a file whose contents are
+    // not exactly what Register writes stays. Updates the caches of the
+    // folders where one was removed.
+    void RemoveCopies() const;
+
+    // Whether the data directory holds this registration's desktop entry
+    // exactly as it is written for this program.
+    bool HoldsDesktopEntry() const;
+
+    // The files as they are written, by path below the data directory.
+    QMap<QString, QByteArray> Files() const;
+
+private:
+    QByteArray DesktopEntry() const;
+    QByteArray MimePackage() const;
+    QByteArray ThumbnailerEntry() const;
+    QString IconPath(int size, const QString& context, const QString& name) const;
+    bool IsCopy(const QString& file) const;
+    // Brings the caches of the folders in `changed` ("mime", "applications",
+    // by their paths below the data directory) up to date. A cache tool reads
+    // every file of its folder, so one that did not change is not run: a
+    // stranger's FIFO there would hold it up.
+    void UpdateCaches(const QSet<QString>& changed) const;
+
+    FileTypeDescription d_;
+    QString dataHome_;
+};

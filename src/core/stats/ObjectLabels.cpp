@@ -1,0 +1,304 @@
+#include "core/stats/ObjectLabels.h"
+
+#include "core/map/H2Map.h"
+#include "core/map/MapTexts.h"
+
+#include <QLocale>
+
+#include <array>
+
+namespace {
+
+constexpr std::uint8_t kMultipleRaces = 6; // in the header; a town's 6 is random
+constexpr std::uint8_t kRandomRace = 7;
+
+const std::array<const char*, 6> kRaces = {"Рыцарь", "Варвар", "Волшебница", "Чернокнижник", "Маг", "Некромант"};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Place(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
+
+QString RawParameters(const ConditionFacts& condition)
+{
+    QStringList numbers;
+    for (const int parameter : condition.rawParameters)
+        numbers += QString::number(parameter);
+    return numbers.join(QStringLiteral(", "));
+}
+
+// "«Аламар» (12, 40)" when a town stands at the condition's place, else "(12, 40)".
+QString TownAt(const ConditionFacts& condition, const MapObjects* objects)
+{
+    const QString place = Place(*condition.x, *condition.y);
+    if (objects) {
+        for (const TownOnMap& town : objects->towns) {
+            if (town.x == *condition.x && town.y == *condition.y)
+                return QStringLiteral("«%1» %2").arg(town.name, place);
+        }
+    }
+    return place;
+}
+
+QString UnknownCondition(const ConditionFacts& condition)
+{
+    return Text("условие с кодом %1, параметры: %2").arg(condition.code).arg(RawParameters(condition));
+}
+
+QString LowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// "красный, некромант"
+QString OwnerAndRace(std::optional<std::uint8_t> owner, std::optional<std::uint8_t> race)
+{
+    QString text = ColourLabel(owner);
+    if (race)
+        text += QStringLiteral(", ") + LowerFirst(TownRaceLabel(*race));
+    return text;
+}
+
+QString WithText(const char* label, const QString& text) { return Text(label) + QStringLiteral(": ") + text; }
+
+} // namespace
+
+QString DifficultyLabel(std::optional<std::uint8_t> difficulty)
+{
+    static const std::array<const char*, 4> labels = {"Лёгкая", "Обычная", "Сложная", "Эксперт"};
+    return difficulty && *difficulty < labels.size() ? Text(labels[*difficulty]) : Text("не указана");
+}
+
+QString ColourLabel(std::optional<std::uint8_t> colour)
+{
+    static const std::array<const char*, 6> labels = {"синий",  "зелёный",   "красный",
+                                                      "жёлтый", "оранжевый", "фиолетовый"};
+    return colour && *colour < labels.size() ? Text(labels[*colour]) : Text("нейтральный");
+}
+
+QString PlayerRaceLabel(std::uint8_t headerRace)
+{
+    if (headerRace < kRaces.size())
+        return Text(kRaces[headerRace]);
+    if (headerRace == kMultipleRaces)
+        return Text("Несколько рас");
+    if (headerRace == kRandomRace)
+        return Text("Случайная раса");
+    return Text("раса с кодом %1").arg(headerRace);
+}
+
+QString TownRaceLabel(std::uint8_t townRace)
+{
+    if (townRace < kRaces.size())
+        return Text(kRaces[townRace]);
+    if (townRace == kMultipleRaces)
+        return Text("Случайная раса");
+    return Text("раса с кодом %1").arg(townRace);
+}
+
+QString SiteLabel(std::uint8_t kind)
+{
+    switch (kind) {
+    case 0:
+        return Text("Лесопилка");
+    case 1:
+        return Text("Алхимическая лаборатория");
+    case 2:
+        return Text("Рудник руды");
+    case 3:
+        return Text("Серный рудник");
+    case 4:
+        return Text("Кристальный рудник");
+    case 5:
+        return Text("Рудник самоцветов");
+    case 6:
+        return Text("Золотой рудник");
+    case 100:
+        return Text("Маяк");
+    case 101:
+        return Text("Город драконов");
+    case 103:
+        return Text("Заброшенный рудник");
+    default:
+        return Text("Постройка с кодом %1").arg(kind);
+    }
+}
+
+QString PlayerLabel(const PlayerFacts& player)
+{
+    QString who;
+    if (player.human && player.computer)
+        who = Text("человек или компьютер");
+    else if (player.human)
+        who = Text("только человек");
+    else if (player.computer)
+        who = Text("только компьютер");
+    else
+        who = Text("никто");
+    return QStringLiteral("%1: %2, %3").arg(ColourLabel(player.colour), who, PlayerRaceLabel(player.race));
+}
+
+QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects)
+{
+    switch (victory.code) {
+    case VictoryCode::kDefeatAll:
+        return Text("победить всех врагов");
+    case VictoryCode::kCaptureTown:
+        return Text("захватить город %1").arg(TownAt(victory, objects));
+    case VictoryCode::kDefeatHero:
+        return Text("победить героя %1").arg(Place(*victory.x, *victory.y));
+    case VictoryCode::kFindArtifact:
+        return Text("найти артефакт (параметры: %1)").arg(RawParameters(victory));
+    case VictoryCode::kSideWins:
+        return Text("победа одной стороны над другой (параметры: %1)").arg(RawParameters(victory));
+    case VictoryCode::kAccumulateGold:
+        return Text("накопить %1 золота").arg(QLocale(QLocale::Russian).toString(*victory.gold));
+    default:
+        return UnknownCondition(victory);
+    }
+}
+
+QString LossLabel(const ConditionFacts& loss, const MapObjects* objects)
+{
+    switch (loss.code) {
+    case LossCode::kLoseAll:
+        return Text("потерять все города и всех героев");
+    case LossCode::kLoseTown:
+        return Text("потерять город %1").arg(TownAt(loss, objects));
+    case LossCode::kLoseHero:
+        return Text("потерять героя %1").arg(Place(*loss.x, *loss.y));
+    case LossCode::kRunOutOfTime:
+        return Text("не успеть за %1 дн.").arg(*loss.days);
+    default:
+        return UnknownCondition(loss);
+    }
+}
+
+QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
+{
+    switch (marker.kind) {
+    case ObjectKind::Town:
+    case ObjectKind::Castle: {
+        const TownOnMap& town = objects.towns[marker.index];
+        return Text(town.castle ? "Замок «%1» — %2" : "Город «%1» — %2")
+            .arg(town.name, OwnerAndRace(town.owner, town.race));
+    }
+    case ObjectKind::Hero: {
+        const HeroOnMap& hero = objects.heroes[marker.index];
+        return Text("Герой — %1").arg(OwnerAndRace(hero.owner, hero.race));
+    }
+    case ObjectKind::Site:
+        return SiteLabel(objects.sites[marker.index].kind);
+    case ObjectKind::Monster: {
+        const MonsterOnMap& monster = objects.monsters[marker.index];
+        return monster.count ? WithText("Монстры", QString::number(monster.count)) : Text("Монстры");
+    }
+    case ObjectKind::RandomMonster:
+        return Text("Случайные монстры");
+    case ObjectKind::Resource:
+        return Text("Ресурс");
+    case ObjectKind::Artifact:
+        return Text("Артефакт");
+    case ObjectKind::Sign:
+        return WithText("Указатель", objects.signs[marker.index].text);
+    case ObjectKind::Bottle:
+        return WithText("Бутылка", objects.bottles[marker.index].text);
+    case ObjectKind::Event:
+        return WithText("Событие", objects.events[marker.index].text);
+    case ObjectKind::Sphinx:
+        return WithText("Сфинкс", objects.riddles[marker.index].question);
+    case ObjectKind::Obelisk:
+        return Text("Обелиск");
+    }
+    return {};
+}
+
+QString ObjectLabelAt(const MapObjects* objects, int x, int y)
+{
+    const ObjectMarker* marker = objects ? objects->MarkerAt(x, y) : nullptr;
+    return marker ? ObjectLabel(*objects, *marker) : QString();
+}
+
+std::vector<std::pair<QString, qsizetype>> ObjectCounts(const MapObjects& objects)
+{
+    return {
+        {Text("Города и замки:"), static_cast<qsizetype>(objects.towns.size())},
+        {Text("Герои:"), static_cast<qsizetype>(objects.heroes.size())},
+        {Text("Шахты и постройки:"), static_cast<qsizetype>(objects.sites.size())},
+        {Text("Монстры:"), static_cast<qsizetype>(objects.monsters.size())},
+        {Text("Указатели:"), static_cast<qsizetype>(objects.signs.size())},
+        {Text("Бутылки:"), static_cast<qsizetype>(objects.bottles.size())},
+        {Text("События:"), static_cast<qsizetype>(objects.events.size())},
+        {Text("Загадки:"), static_cast<qsizetype>(objects.riddles.size())},
+        {Text("Слухи:"), objects.rumours.size()},
+        {Text("События по дням:"), static_cast<qsizetype>(objects.dayEvents.size())},
+        {Text("Обелиски:"), objects.obelisks},
+    };
+}
+
+namespace {
+
+void AddTexts(QStringList& lines, const char* heading, const std::vector<TextOnMap>& texts)
+{
+    if (texts.empty())
+        return;
+    lines << QString() << Text(heading);
+    for (const TextOnMap& text : texts)
+        lines << QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text);
+}
+
+QString DayEventHeading(const DayEvent& event)
+{
+    return event.repeat ? Text("день %1, затем каждые %2 дн.").arg(event.day).arg(event.repeat)
+                        : Text("день %1, один раз").arg(event.day);
+}
+
+} // namespace
+
+QString MapInfoText(const CH2Map& map)
+{
+    QStringList lines{MapName(map), MapDescription(map), Text("Размер: %1 x %2").arg(map.width).arg(map.height),
+                      QString()};
+    lines += MapFactsLines(map);
+    if (!map.objects)
+        return lines.join('\n');
+    const MapObjects& objects = *map.objects;
+    lines << QString() << Text("Объекты карты:");
+    for (const auto& [label, count] : ObjectCounts(objects))
+        lines << QStringLiteral("  %1 %2").arg(label).arg(count);
+    AddTexts(lines, "Указатели:", objects.signs);
+    AddTexts(lines, "Бутылки:", objects.bottles);
+    AddTexts(lines, "События:", objects.events);
+    if (!objects.dayEvents.empty()) {
+        lines << QString() << Text("События по дням:");
+        for (const DayEvent& event : objects.dayEvents)
+            lines << QStringLiteral("  %1: %2").arg(DayEventHeading(event), event.text);
+    }
+    if (!objects.rumours.isEmpty()) {
+        lines << QString() << Text("Слухи:");
+        for (const QString& rumour : objects.rumours)
+            lines << QStringLiteral("  ") + rumour;
+    }
+    for (const RiddleOnMap& riddle : objects.riddles) {
+        lines << QString() << Text("Загадка сфинкса %1:").arg(Place(riddle.x, riddle.y))
+              << QStringLiteral("  ") + riddle.question
+              << Text("  Ответы: %1").arg(riddle.answers.join(QStringLiteral(", ")));
+    }
+    return lines.join('\n');
+}
+
+QStringList MapFactsLines(const CH2Map& map)
+{
+    const MapFacts facts = FactsOf(map);
+    QStringList lines{Text("Сложность: %1").arg(DifficultyLabel(facts.difficulty))};
+    for (const PlayerFacts& player : facts.players)
+        lines += Text("Игрок: %1").arg(PlayerLabel(player));
+    lines += Text("Победа: %1").arg(VictoryLabel(facts.victory, map.objects.get()));
+    lines += Text("Поражение: %1").arg(LossLabel(facts.loss, map.objects.get()));
+    if (!map.objects)
+        lines += ObjectsFailureLabel(map.objectsFailure);
+    return lines;
+}
+
+QString ObjectsFailureLabel(const QString& reason) { return Text("Объекты карты не прочитаны: %1").arg(reason); }

@@ -1,0 +1,42 @@
+#include "core/stats/TileDescription.h"
+
+#include "core/map/H2Map.h"
+#include "core/stats/TerrainLabels.h"
+
+namespace {
+
+QString KindText(int groundIndex)
+{
+    for (int k = 0; k < kTerrainKindCount; ++k) {
+        const auto kind = static_cast<TerrainKind>(k);
+        if (groundIndex >= TerrainStretchBegin(kind) && groundIndex < TerrainStretchEnd(kind))
+            return TerrainKindLabel(kind).chopped(1); // the label without its colon
+    }
+    return QStringLiteral("вне видов ландшафта");
+}
+
+QString MirrorText(std::uint8_t flags)
+{
+    const bool across = flags & kMirrorLeftToRight;
+    const bool down = flags & kMirrorTopToBottom;
+    if (across && down)
+        return QStringLiteral(", отражено по горизонтали и по вертикали");
+    if (across)
+        return QStringLiteral(", отражено по горизонтали");
+    if (down)
+        return QStringLiteral(", отражено по вертикали");
+    return {};
+}
+
+} // namespace
+
+QString DescribeTile(const CH2Map& map, QPoint tile)
+{
+    const MapTile& record = map.TileAt(tile.x(), tile.y());
+    return QStringLiteral("Колонка %1, строка %2: %3, изображение %4%5")
+        .arg(tile.x())
+        .arg(tile.y())
+        .arg(KindText(record.groundIndex))
+        .arg(record.groundIndex)
+        .arg(MirrorText(record.mirrorFlags));
+}

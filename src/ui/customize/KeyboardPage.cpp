@@ -1,0 +1,119 @@
+#include "ui/customize/KeyboardPage.h"
+
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/CustomizeStrings.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeySequenceEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCommandRole = Qt::UserRole;
+
+} // namespace
+
+KeyboardPage::KeyboardPage(CustomizationManager& manager, QWidget* parent)
+    : QWidget(parent), manager_(manager), categories_(new QComboBox(this)), commands_(new QListWidget(this)),
+      keys_(new QListWidget(this)), newKeys_(new QKeySequenceEdit(this)), takenBy_(new QLabel(this)),
+      description_(new QLabel(this)), assign_(new QPushButton(CustomizeStrings::Assign(), this)),
+      remove_(new QPushButton(CustomizeStrings::Remove(), this))
+{
+    auto* resetAll = new QPushButton(CustomizeStrings::ResetAll(), this);
+    description_->setWordWrap(true);
+    for (const CommandCategory& category : manager_.Catalogue().Categories())
+        categories_->addItem(category.name);
+
+    ShortcutMap& shortcuts = manager_.Model().Shortcuts();
+    connect(categories_, &QComboBox::currentIndexChanged, this, &KeyboardPage::ShowCommands);
+    connect(commands_, &QListWidget::currentRowChanged, this, &KeyboardPage::ShowKeys);
+    connect(keys_, &QListWidget::currentRowChanged, this, [this](int row) { remove_->setEnabled(row >= 0); });
+    connect(newKeys_, &QKeySequenceEdit::keySequenceChanged, this, &KeyboardPage::ShowTypedKeys);
+    connect(&shortcuts, &ShortcutMap::changed, this, &KeyboardPage::ShowKeys);
+    connect(assign_, &QPushButton::clicked, this, [this, &shortcuts] {
+        shortcuts.Assign(SelectedCommand(), TypedKeys());
+        newKeys_->clear();
+    });
+    connect(remove_, &QPushButton::clicked, this, [this, &shortcuts] {
+        if (const QListWidgetItem* item = keys_->currentItem())
+            shortcuts.Remove(SelectedCommand(), QKeySequence(item->text(), QKeySequence::NativeText));
+    });
+    connect(resetAll, &QPushButton::clicked, this, [this, &shortcuts] {
+        if (QMessageBox::question(this, CustomizeStrings::KeyboardPage(), CustomizeStrings::ConfirmResetKeys())
+            == QMessageBox::Yes)
+            shortcuts.ResetAll();
+    });
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {assign_, remove_, resetAll})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(CustomizeStrings::Category(), this), 0, 0);
+    layout->addWidget(categories_, 1, 0);
+    layout->addWidget(new QLabel(CustomizeStrings::Commands(), this), 2, 0);
+    layout->addWidget(commands_, 3, 0, 5, 1);
+    layout->addWidget(new QLabel(CustomizeStrings::CurrentKeys(), this), 0, 1);
+    layout->addWidget(keys_, 1, 1, 3, 1);
+    layout->addWidget(new QLabel(CustomizeStrings::NewKeys(), this), 4, 1);
+    layout->addWidget(newKeys_, 5, 1);
+    layout->addWidget(takenBy_, 6, 1);
+    layout->addLayout(buttons, 0, 2, 8, 1);
+    layout->addWidget(new QLabel(CustomizeStrings::Description(), this), 8, 0, 1, 3);
+    layout->addWidget(description_, 9, 0, 1, 3);
+    ShowCommands(0);
+}
+
+int KeyboardPage::SelectedCommand() const
+{
+    const QListWidgetItem* item = commands_->currentItem();
+    return item ? item->data(kCommandRole).toInt() : 0;
+}
+
+QKeySequence KeyboardPage::TypedKeys() const
+{
+    const QKeySequence typed = newKeys_->keySequence();
+    return typed.isEmpty() ? QKeySequence() : QKeySequence(typed[0]);
+}
+
+void KeyboardPage::ShowCommands(int category)
+{
+    const CommandCatalogue& catalogue = manager_.Catalogue();
+    commands_->clear();
+    const std::vector<CommandCategory> categories = catalogue.Categories();
+    if (category < 0 || category >= static_cast<int>(categories.size()))
+        return;
+    for (const int command : categories[category].commands) {
+        auto* item = new QListWidgetItem(catalogue.Icon(command), catalogue.Name(command), commands_);
+        item->setData(kCommandRole, command);
+    }
+    commands_->setCurrentRow(0);
+}
+
+void KeyboardPage::ShowKeys()
+{
+    const int command = SelectedCommand();
+    keys_->clear();
+    for (const QKeySequence& keys : manager_.Model().Shortcuts().Keys(command))
+        keys_->addItem(keys.toString(QKeySequence::NativeText));
+    description_->setText(command ? manager_.Catalogue().Description(command) : QString());
+    remove_->setEnabled(false);
+    ShowTypedKeys();
+}
+
+void KeyboardPage::ShowTypedKeys()
+{
+    const QKeySequence typed = TypedKeys();
+    const int owner = manager_.Model().Shortcuts().CommandFor(typed);
+    assign_->setEnabled(!typed.isEmpty() && SelectedCommand() != 0 && owner != SelectedCommand());
+    if (typed.isEmpty())
+        takenBy_->clear();
+    else
+        takenBy_->setText(owner ? CustomizeStrings::KeysTakenBy(manager_.Catalogue().Name(owner))
+                                : CustomizeStrings::KeysFree());
+}

@@ -1,0 +1,468 @@
+#include "ui/shell/VelmoraApp.h"
+
+#include "ResourceIds.h"
+#include "Resources.h"
+#include "core/document/SingleDocTemplate.h"
+#include "core/document/VelmoraDoc.h"
+#include "core/graphics/GameArchives.h"
+#include "core/graphics/GameSearch.h"
+#include "core/graphics/GraphicsImport.h"
+#include "core/image/MapExport.h"
+#include "core/platform/FilePaths.h"
+#include "core/platform/FolderNeighbours.h"
+#include "core/platform/Translations.h"
+#include "core/platform/WriteTarget.h"
+#include "core/render/MapPrintout.h"
+#include "core/render/TerrainAtlasSource.h"
+#include "core/stats/ObjectLabels.h"
+#include "core/stats/TerrainCensus.h"
+#include "ui/collection/CollectionPane.h"
+#include "ui/customize/CustomizableMenu.h"
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/MenuHost.h"
+#include "ui/print/DocumentPrinter.h"
+#include "ui/window/AboutDlg.h"
+#include "ui/window/MainFrame.h"
+#include "ui/window/ObjectCommands.h"
+#include "ui/window/OverviewPane.h"
+#include "ui/window/PictureSaveCommand.h"
+#include "ui/window/TerrainInfo.h"
+#include "ui/window/VelmoraView.h"
+#include "ui/window/ZoomCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace {
+
+constexpr int kStatusMessageMilliseconds = 5000;
+
+QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
+const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
+// For a restart after a crash or an update; a group of the program's own.
+const QString kLastOpenMapKey = QStringLiteral("Session/LastOpenMap");
+
+// The map extensions as patterns the file dialog understands, in both cases'
+// spirit: the dialog splits the template's "*.mp2; *.mx2" list at blanks only,
+// which would leave the semicolons in the patterns and match nothing.
+QStringList MapPatterns()
+{
+    QStringList patterns;
+    for (const QString& extension : DocumentTemplateField(DocumentField::FilterExtensions).split(';'))
+        patterns += '*' + extension;
+    return patterns;
+}
+
+// The same patterns for the desktop's own dialogs, which match patterns as
+// they are: the portal understands "*.[mM][pP]2" for any case, GTK's own
+// dialog only the plain spellings, so both are given.
+QString AnyCaseMapFilter()
+{
+    QStringList patterns;
+    for (const QString& pattern : MapPatterns()) {
+        QString anyCase;
+        for (const QChar c : pattern)
+            anyCase += c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+        patterns += {pattern.toLower(), pattern.toUpper(), anyCase};
+    }
+    const QString name = DocumentTemplateField(DocumentField::FilterName).section(u'(', 0, 0).trimmed();
+    return QStringLiteral("%1 (%2)").arg(name, patterns.join(u' '));
+}
+
+// Shows maps in any letter case in the file dialog, whichever it is: Qt's own
+// dialog under the template's filter text, the desktop's with patterns of its
+// own.
+void SetMapFilters(QFileDialog& dialog)
+{
+    dialog.setNameFilters({DocumentTemplateField(DocumentField::FilterName), AllFilesFilter()});
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) { // the desktop's dialog
+        dialog.setNameFilters({AnyCaseMapFilter(), AllFilesFilter()});
+        return;
+    }
+    const auto applyFilter = [model](const QString& filter) {
+        if (filter == DocumentTemplateField(DocumentField::FilterName))
+            model->setNameFilters(MapPatterns()); // the model matches them in any letter case
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, applyFilter);
+    applyFilter(dialog.selectedNameFilter());
+}
+
+} // namespace
+
+CVelmoraApp::CVelmoraApp()
+    : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName))),
+      settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount), commands_(&LoadString),
+      requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); })
+{
+    LoadPictures();
+}
+
+CVelmoraApp::~CVelmoraApp() = default;
+
+bool CVelmoraApp::InitInstance(const QString& startMap)
+{
+    InstallTranslations();
+    recentFiles_.Load(settings_);
+    SearchForGameOnce(settings_, UsualGameFolders(QDir::homePath()), ImportedTerrainPath());
+    previewPages_ = settings_.value(kPreviewPagesKey, 0).toInt();
+
+    document_ = new CVelmoraDoc;
+    FailureReporter& reporter = *this;
+    template_ = std::make_unique<CSingleDocTemplate>(std::unique_ptr<CDocument>(document_), reporter);
+    template_->SetBusyIndicator(this);
+    view_ = new CVelmoraView(*document_);
+    template_->SetView(view_);
+    frame_ = std::make_unique<CMainFrame>(commands_, recentFiles_, view_);
+    pictureSaver_ = std::make_unique<PictureSaveCommand>(*frame_, settings_, reporter);
+    connect(pictureSaver_.get(), &PictureSaveCommand::finished, this, &CVelmoraApp::OnPictureSaved);
+    frame_->setWindowIcon(ProgramIcon());
+    PreLoadState();
+    connect(view_, &CVelmoraView::contextMenuRequested, this,
+            [this](const QPoint& at) { contextMenus_.ShowPopup(MenuId::EditContext, at); });
+    connect(frame_.get(), &CMainFrame::filesDropped, this, &CVelmoraApp::OnFilesDropped);
+    connect(frame_.get(), &CMainFrame::closing, this, &CVelmoraApp::SaveState);
+    connect(&fileWatcher_, &FileChangeWatcher::changed, this, &CVelmoraApp::OnFileChangedOnDisk);
+    connect(&fileWatcher_, &FileChangeWatcher::removed, this,
+            [this] { ShowStatus(QStringLiteral("Файл карты удалён с диска: показана прочитанная раньше карта.")); });
+    overview_ = new OverviewPane(commands_, frame_.get());
+    frame_->AddDockPane(overview_, Qt::RightDockWidgetArea);
+    LinkOverviewToView(*overview_, *view_);
+    BindCommands();
+    BindCollection();
+    BindZoomCommands(commands_, *view_);
+    BindObjectCommands(
+        commands_, *view_, settings_, [this] { return document_->ShownMap(); }, frame_.get());
+    frame_->RestoreWorkspace(settings_);
+    KeepStateAsItChanges();
+
+    if (startMap.isEmpty())
+        OnFileNew();
+    else if (!OpenMap(startMap))
+        return false;
+    if (!startHidden_)
+        frame_->showMaximized();
+    if (!settingsFile_.Problem().isEmpty())
+        frame_->statusBar()->showMessage(settingsFile_.Problem());
+    view_->setFocus(); // the keys scroll the map from the start
+    return true;
+}
+
+// Before the saved workspace is read: the edit menu, customisable like the
+// window's own menus, under its name.
+void CVelmoraApp::PreLoadState()
+{
+    const QString key = QString::number(MenuId::EditContext);
+    MenuEntry resource = EditContextMenu();
+    resource.text = LoadString(StringId::EditMenuName);
+    MenuHost& menus = frame_->Customization().Menus();
+    menus.DeclareMenu(key, resource);
+    editPopup_.reset(CustomizableMenu::Create(menus, key, false, nullptr));
+    contextMenus_.Register(MenuId::EditContext, resource.text, editPopup_.get());
+}
+
+void CVelmoraApp::InstallTranslations() { InstallRussianTranslations(qtTranslator_); }
+
+void CVelmoraApp::BindCommands()
+{
+    commands_.SetHandler(Command::FileNew, [this] { OnFileNew(); });
+    commands_.SetHandler(Command::FileOpen, [this] { OnFileOpen(); });
+    commands_.SetHandler(
+        Command::FileSaveAs, [this] { OnFileSaveAs(); },
+        [this] { return document_->readyToDraw && !pictureSaver_->IsRunning(); });
+    BindPrintCommands();
+    commands_.SetHandler(Command::AppExit, [this] { frame_->close(); });
+    commands_.SetHandler(Command::AppAbout, [this] { OnAppAbout(); });
+    commands_.SetHandler(Command::TerrainInfo, [this] { document_->OnTerrainInfo(*this); });
+    commands_.SetHandler(Command::ViewStatusBar, [this] { frame_->ToggleStatusBar(); });
+    commands_.SetChecked(Command::ViewStatusBar, [this] { return frame_->IsStatusBarShown(); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        commands_.SetHandler(
+            Command::FirstRecentFile + i, [this, i] { OnOpenRecentFile(i); },
+            [this, i] { return i < recentFiles_.Entries().size(); });
+    }
+    const auto mapFileOpen = [this] { return !document_->GetPathName().isEmpty(); };
+    commands_.SetHandler(
+        Command::ReloadMap, [this] { ReloadMap(QStringLiteral("Карта перечитана.")); }, mapFileOpen);
+    commands_.SetHandler(
+        Command::NextMap, [this] { OpenNeighbourMap(1); }, mapFileOpen);
+    commands_.SetHandler(
+        Command::PreviousMap, [this] { OpenNeighbourMap(-1); }, mapFileOpen);
+    commands_.SetHandler(Command::Customize, [this] { frame_->Customization().OpenDialog(); });
+    commands_.UpdateStates();
+}
+
+// Each print draws the map shown when it began, whatever is read meanwhile;
+// with no map shown the page stays blank, as an empty document prints.
+DocumentPrinter::PageRenderer CVelmoraApp::ShownPage() const
+{
+    return [map = document_->ShownMap(), atlas = view_->Atlas()](QPainter& painter, const QRect& printable) {
+        if (map)
+            DrawMapFitted(painter, printable, *map, atlas);
+    };
+}
+
+void CVelmoraApp::BindPrintCommands()
+{
+    printer_ = std::make_unique<DocumentPrinter>();
+    commands_.SetHandler(Command::FilePrint, [this] { printer_->Print(frame_.get(), ShownPage()); });
+    commands_.SetHandler(Command::FilePrintDirect, [this] { printer_->PrintDirect(ShownPage()); });
+    commands_.SetHandler(Command::FilePrintPreview, [this] { OnFilePrintPreview(); });
+    commands_.SetHandler(Command::FilePrintSetup, [this] { printer_->PageSetup(frame_.get()); });
+    commands_.SetHandler(Command::PreviewClose, [this] { printer_->ClosePreview(); });
+    // The preview's close button; its tooltip comes from its prompt.
+    commands_.Action(Command::PreviewClose)->setText(QStringLiteral("&Закрыть"));
+}
+
+void CVelmoraApp::OnFilePrintPreview()
+{
+    printer_->Preview(frame_.get(), previewPages_,
+                      {commands_.Action(Command::FilePrint), commands_.Action(Command::PreviewClose)}, ShownPage());
+    settingsFile_.Save([this](QSettings& settings) { settings.setValue(kPreviewPagesKey, previewPages_); });
+}
+
+bool CVelmoraApp::OpenMap(const QString& path)
+{
+    const auto asRead = FileChangeWatcher::StateOf(path);
+    const bool opened = template_->OpenDocumentFile(path);
+    if (opened)
+        recentFiles_.Add(document_->GetPathName());
+    OnDocumentChanged(asRead);
+    return opened;
+}
+
+// The map read again keeps its place on the screen as far as it reaches. A
+// file that cannot be read now (half written, say) leaves the shown map as
+// it is; the next change is read again.
+void CVelmoraApp::ReloadMap(const QString& report)
+{
+    const QPoint scroll = view_->ScrollPosition();
+    QString failure;
+    if (!template_->ReloadDocument(failure)) {
+        if (!failure.isEmpty())
+            ShowStatus(QStringLiteral("Карта не перечитана: %1 Показана прочитанная раньше карта.").arg(failure));
+        return;
+    }
+    view_->ScrollTo(scroll);
+    OnDocumentChanged();
+    ShowStatus(report);
+}
+
+void CVelmoraApp::OnFileChangedOnDisk()
+{
+    if (std::exchange(reloadWaiting_, true))
+        return;
+    requests_.Post([this] {
+        reloadWaiting_ = false;
+        ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске."));
+    });
+}
+
+// A neighbour that cannot be read is passed over for the next one, and the
+// map shown stays until one is read.
+void CVelmoraApp::OpenNeighbourMap(int step)
+{
+    const QString current = document_->GetPathName();
+    QStringList skipped;
+    // In the collection's order when the map is listed there, else in its folder's.
+    const QStringList neighbours =
+        collection_->NeighbourFiles(current, step).value_or(NeighbourFiles(current, step, MapFileExtensions()));
+    for (const QString& neighbour : neighbours) {
+        const auto asRead = FileChangeWatcher::StateOf(neighbour);
+        QString failure;
+        if (template_->ReplaceDocumentFile(neighbour, failure)) {
+            recentFiles_.Add(document_->GetPathName());
+            OnDocumentChanged(asRead);
+            if (!skipped.isEmpty())
+                ShowStatus(skipped.join(QStringLiteral("; ")));
+            return;
+        }
+        skipped += QStringLiteral("Пропущена карта %1: %2").arg(DisplayPath(neighbour.section(u'/', -1)), failure);
+    }
+    skipped += QStringLiteral("В папке нет другой карты, которую можно прочитать.");
+    ShowStatus(skipped.join(QStringLiteral("; ")));
+}
+
+void CVelmoraApp::BindCollection()
+{
+    collection_ = new CollectionPane(commands_, settings_, frame_.get());
+    frame_->AddDockPane(collection_, Qt::BottomDockWidgetArea);
+    connect(collection_, &CollectionPane::openRequested, this, &CVelmoraApp::OpenMap);
+    // Ctrl+L brings the list the keyboard; pressed there again, it hides the pane.
+    commands_.SetHandler(Command::ShowCollection, [this] {
+        if (collection_->isVisible() && collection_->isAncestorOf(QApplication::focusWidget())) {
+            collection_->hide();
+            view_->setFocus();
+        } else {
+            collection_->ShowAndFocus();
+        }
+    });
+    commands_.SetChecked(Command::ShowCollection, [this] { return collection_->isVisible(); });
+    commands_.SetHandler(Command::CollectionFolder, [this] { collection_->ChooseFolder(); });
+    commands_.SetHandler(Command::CollectionGrid, [this] { collection_->SetGrid(!collection_->IsGrid()); });
+    commands_.SetChecked(Command::CollectionGrid, [this] { return collection_->IsGrid(); });
+    for (const int command : {Command::ShowCollection, Command::CollectionFolder, Command::CollectionGrid})
+        commands_.Action(command)->setText(LoadString(command).section('\n', 1));
+    // Closed by its own button, the pane unchecks the command too.
+    connect(collection_->toggleViewAction(), &QAction::toggled, commands_.Action(Command::ShowCollection),
+            &QAction::setChecked);
+}
+
+void CVelmoraApp::OpenFromShell(const QString& path)
+{
+    requests_.Post([this, path] {
+        if (frame_->isHidden())
+            frame_->showMaximized();
+        else if (frame_->isMinimized())
+            frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
+        frame_->raise();
+        frame_->activateWindow();
+        if (path.isEmpty())
+            ShowStatus(QStringLiteral("Другой запуск программы передал пустое имя файла: открывать нечего."));
+        else
+            OpenMap(path);
+    });
+}
+
+void CVelmoraApp::ShowStatus(const QString& message)
+{
+    frame_->statusBar()->showMessage(message, kStatusMessageMilliseconds);
+}
+
+void CVelmoraApp::OnFileNew()
+{
+    template_->NewDocument();
+    OnDocumentChanged();
+}
+
+void CVelmoraApp::OnFileOpen()
+{
+    QFileDialog dialog(frame_.get());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    SetMapFilters(dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        OpenMap(ResolveLossyPath(dialog.selectedFiles().first()));
+}
+
+// Maps are never written: Save As saves the picture of the whole map shown
+// when it was asked for. Maps handed over and changes on disk meanwhile wait
+// for it to end.
+void CVelmoraApp::OnFileSaveAs()
+{
+    pictureSaver_->Start(document_->ShownMap(), view_->Atlas(), document_->GetPathName());
+    commands_.UpdateStates();
+}
+
+void CVelmoraApp::OnPictureSaved(const QString& written)
+{
+    if (!written.isEmpty())
+        ShowStatus(QStringLiteral("Картинка карты сохранена: %1").arg(DisplayPath(written)));
+    commands_.UpdateStates();
+    requests_.RunWaiting();
+}
+
+// An entry that cannot be opened any more leaves the list.
+void CVelmoraApp::OnOpenRecentFile(int index)
+{
+    const QString path = recentFiles_.Entries().value(index);
+    if (!OpenMap(path))
+        recentFiles_.Remove(index);
+}
+
+// A game archive among the files brings the game's tiles in; maps open as ever.
+void CVelmoraApp::OnFilesDropped(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (IsGameArchiveName(path))
+            ImportDroppedGraphics(path);
+        else
+            OpenMap(path);
+    }
+}
+
+void CVelmoraApp::ImportDroppedGraphics(const QString& path)
+{
+    BeginWait();
+    const GraphicsImportOutcome outcome = ImportGameGraphics(path, ImportedTerrainPath());
+    EndWait();
+    if (!outcome.imported) {
+        ReportFailure(path, outcome.text);
+        return;
+    }
+    view_->ReloadAtlas(ImportedTerrainPath());
+    OnDocumentChanged(); // the overview redraws with the new tiles
+    frame_->statusBar()->showMessage(outcome.text);
+}
+
+void CVelmoraApp::OnAppAbout()
+{
+    CAboutDlg dialog(frame_.get());
+    dialog.exec();
+}
+
+void CVelmoraApp::OnDocumentChanged(std::optional<FileChangeWatcher::FileState> asRead)
+{
+    frame_->SetDocumentTitle(DisplayPath(document_->GetTitle()));
+    fileWatcher_.Watch(document_->GetPathName(), asRead);
+    overview_->ShowMap(document_->ShownMap(), &view_->Atlases());
+    collection_->ShowOpenMap(document_->GetPathName());
+    commands_.UpdateStates();
+    if (const auto map = document_->ShownMap(); map && !map->objects)
+        ShowStatus(ObjectsFailureLabel(map->objectsFailure));
+}
+
+QString CVelmoraApp::LastOpenMap() const { return settings_.value(kLastOpenMapKey).toString(); }
+
+void CVelmoraApp::KeepStateAsItChanges()
+{
+    stateSaveTimer_.setSingleShot(true);
+    stateSaveTimer_.setInterval(SettingsFile::kWriteDelay);
+    connect(&stateSaveTimer_, &QTimer::timeout, this, &CVelmoraApp::SaveState);
+    const auto saveSoon = [this] {
+        if (!stateSaveTimer_.isActive())
+            stateSaveTimer_.start();
+    };
+    connect(&recentFiles_, &RecentFileList::changed, this, saveSoon);
+    connect(&frame_->Customization(), &CustomizationManager::changed, this, saveSoon);
+    connect(&settingsFile_, &SettingsFile::problemFound, this,
+            [this](const QString& problem) { frame_->statusBar()->showMessage(problem); });
+}
+
+void CVelmoraApp::SaveState()
+{
+    stateSaveTimer_.stop();
+    settingsFile_.Save([this](QSettings& settings) {
+        frame_->SaveWorkspace(settings);
+        recentFiles_.Save(settings);
+        if (document_->readyToDraw)
+            settings.setValue(kLastOpenMapKey, document_->GetPathName());
+        else
+            settings.remove(kLastOpenMapKey);
+    });
+}
+
+void CVelmoraApp::ReportFailure(const QString& path, const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, LoadString(StringId::AppName), message, QMessageBox::Ok,
+                    frame_ && frame_->isVisible() ? frame_.get() : nullptr);
+    box.setInformativeText(QDir::toNativeSeparators(DisplayPath(path)));
+    box.exec();
+}
+
+void CVelmoraApp::BeginWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void CVelmoraApp::EndWait() { QApplication::restoreOverrideCursor(); }
+
+void CVelmoraApp::ShowTerrainInfo(const TerrainCensus& census, std::int32_t total)
+{
+    CTerrainInfo dialog(frame_.get());
+    dialog.counts = census.counts;
+    dialog.total = total;
+    dialog.exec();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/document/BusyIndicator.h"
+#include "core/document/FailureReporter.h"
+#include "core/document/TerrainInfoDisplay.h"
+#include "ui/commands/CommandTable.h"
+#include "ui/commands/ContextMenuManager.h"
+#include "ui/print/DocumentPrinter.h"
+#include "ui/shell/FileChangeWatcher.h"
+#include "ui/shell/PendingRequests.h"
+#include "ui/shell/SettingsFile.h"
+#include "ui/window/RecentFileList.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+
+#include <memory>
+#include <optional>
+
+class CMainFrame;
+class CollectionPane;
+class PictureSaveCommand;
+class OverviewPane;
+class QMenu;
+class CSingleDocTemplate;
+class CVelmoraDoc;
+class CVelmoraView;
+
+// The application: it binds the document, the view and the main window
+// together, answers the application's commands and keeps the settings that
+// outlive a run (the recent files and the window's workspace).
+class CVelmoraApp : public QObject, private FailureReporter, private BusyIndicator, private TerrainInfoDisplay {
+    Q_OBJECT
+public:
+    CVelmoraApp();
+    ~CVelmoraApp() override;
+
+    // Start-up: the Russian interface, the profile, the window, then
+    // `startMap`, the map named on the command line, or a new empty document.
+    // False when `startMap` could not be opened (the user has been told why):
+    // the program then ends.
+    bool InitInstance(const QString& startMap = {});
+
+    // Keeps the window hidden at start, for a start that waits for the
+    // desktop to hand it maps. Called before InitInstance.
+    void StartHidden() { startHidden_ = true; }
+
+    // The map that was open when the program last ended; empty if none was.
+    QString LastOpenMap() const;
+
+    CMainFrame& MainFrame() const { return *frame_; }
+    CVelmoraDoc& Document() const { return *document_; }
+    CommandTable& Commands() { return commands_; }
+
+    // Opens a map as File > Open does, without the dialog.
+    bool OpenMap(const QString& path);
+
+    // Opens a map the desktop handed over, in the window brought to the
+    // front, from the event loop once the window is free (see
+    // PendingRequests).
+    void OpenFromShell(const QString& path);
+
+private:
+    void InstallTranslations();
+    void PreLoadState();
+    void BindCommands();
+    void ReloadMap(const QString& report);
+    void OnFileChangedOnDisk();
+    void OpenNeighbourMap(int step);
+    void BindCollection();
+    void ShowStatus(const QString& message);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSaveAs();
+    void OnPictureSaved(const QString& written);
+    void OnOpenRecentFile(int index);
+    void OnFilesDropped(const QStringList& paths);
+    void ImportDroppedGraphics(const QString& path);
+    void OnAppAbout();
+    void BindPrintCommands();
+    DocumentPrinter::PageRenderer ShownPage() const;
+    void OnFilePrintPreview();
+    // After every change of the document; `asRead` is the state of its file
+    // taken before the file was read.
+    void OnDocumentChanged(std::optional<FileChangeWatcher::FileState> asRead = std::nullopt);
+    void SaveState();
+    void KeepStateAsItChanges();
+
+    void ReportFailure(const QString& path, const QString& message) override;
+    void BeginWait() override;
+    void EndWait() override;
+    void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
+
+    QTranslator qtTranslator_;
+    SettingsFile settingsFile_;
+    QSettings& settings_;
+    // The recent files and the workspace are kept as they change, a burst
+    // of changes at once, so that a crash loses nothing the user did.
+    QTimer stateSaveTimer_;
+    RecentFileList recentFiles_;
+    CommandTable commands_;
+    std::unique_ptr<QMenu> editPopup_;
+    ContextMenuManager contextMenus_;
+    CVelmoraDoc* document_ = nullptr;
+    std::unique_ptr<CSingleDocTemplate> template_;
+    CVelmoraView* view_ = nullptr;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<PictureSaveCommand> pictureSaver_;
+    PendingRequests requests_;
+    bool reloadWaiting_ = false; // a change on disk waits among the requests
+    FileChangeWatcher fileWatcher_;
+    OverviewPane* overview_ = nullptr;     // owned by the frame
+    CollectionPane* collection_ = nullptr; // owned by the frame
+    std::unique_ptr<DocumentPrinter> printer_;
+    bool startHidden_ = false;
+    int previewPages_ = 0; // pages side by side in the print preview; 0: the preview's choice
+};
