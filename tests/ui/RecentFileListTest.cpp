@@ -1,4 +1,5 @@
 #include "MapFixtures.h"
+#include "TestDelays.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -298,15 +299,17 @@ TEST(RecentFilesKept, AMapOpenedIsInTheProfileBeforeTheWindowCloses)
     }
     TestFiles files;
     const QString map = files.Write("Kept.mp2", EncodeMapFile(2, 2, std::vector<MapTile>(4, MakeTile(1))));
-    CVelmoraApp app;
+    CVelmoraApp app(TestDelays());
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(app.OpenMap(map));
     app.Commands().Action(Command::ReloadMap)->trigger();
-    QTest::qWait(int(SettingsFile::kWriteDelay.count()) * 3);
-
-    const QSettings profile(profilePath, QSettings::IniFormat);
-    EXPECT_EQ(profile.value(kGroup + "/File1").toString(), QFileInfo(map).absoluteFilePath());
-    EXPECT_TRUE(profile.value("Workspace/Usage").toString().contains(QString("\"%1\":1").arg(Command::ReloadMap)));
+    // The state is saved a moment after the change, then the profile a moment after that.
+    const auto saved = [&] {
+        const QSettings profile(profilePath, QSettings::IniFormat);
+        return profile.value(kGroup + "/File1").toString() == QFileInfo(map).absoluteFilePath()
+               && profile.value("Workspace/Usage").toString().contains(QString("\"%1\":1").arg(Command::ReloadMap));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(saved, 10000));
     app.MainFrame().close();
 }
 

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Short, so that the test does not wait on the program's own delay.
+constexpr std::chrono::milliseconds kWriteDelay{20};
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -108,13 +111,13 @@ TEST_F(Profile, ChangesAreWrittenAsideAMomentLaterThroughALinkOfOurs)
     QDir().mkpath(QFileInfo(kept).path());
     files.Write("dotfiles/Velmora.conf", "[Settings]\nPreviewPages=1\n");
     Link(kept);
-    SettingsFile profile(path);
+    SettingsFile profile(path, kWriteDelay);
     EXPECT_EQ(profile.Problem(), QString());
     EXPECT_EQ(profile.Settings().value("Settings/PreviewPages").toInt(), 1);
     for (int pages = 2; pages <= 4; ++pages)
         profile.Settings().setValue("Settings/PreviewPages", pages);
-    QTest::qWait(int(SettingsFile::kWriteDelay.count()) * 3);
-    EXPECT_EQ(QSettings(kept, QSettings::IniFormat).value("Settings/PreviewPages").toInt(), 4);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QSettings(kept, QSettings::IniFormat).value("Settings/PreviewPages").toInt() == 4; }, 10000));
     EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link stays a link";
     EXPECT_EQ(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Velmora.conf"})
         << "nothing left beside it";

@@ -13,11 +13,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// Short enough for the silent peer's test not to wait long, long enough for
+// a crowd of idle peers to stand while a later start gets through.
+constexpr std::chrono::milliseconds kSilenceLimit{300};
 
 class OneWindowSocket : public ::testing::Test {
 protected:
@@ -51,7 +56,7 @@ protected:
 
     TestFiles files;
     const QString socketPath = files.Path("velmora.socket");
-    SingleInstance first{socketPath};
+    SingleInstance first{socketPath, kSilenceLimit};
     QSignalSpy received{&first, &SingleInstance::pathReceived};
 };
 
@@ -74,7 +79,7 @@ TEST_F(OneWindowSocket, PeersThatBreakTheLimitsAreCutOffAndTheSocketStays)
     EXPECT_TRUE(CutOff(*tooLong, 2000)) << "a length beyond a path's";
 
     const auto silent = Peer({});
-    EXPECT_TRUE(CutOff(*silent, 2 * int(SingleInstance::kSilenceLimit.count()) + 1000)) << "a silent peer";
+    EXPECT_TRUE(CutOff(*silent, 2 * int(kSilenceLimit.count()) + 1000)) << "a silent peer";
 
     std::vector<std::unique_ptr<QLocalSocket>> crowd;
     for (int i = 0; i < 3 * SingleInstance::kMaxConnections; ++i)

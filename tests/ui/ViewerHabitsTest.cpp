@@ -4,6 +4,7 @@
 #include "MapFixtures.h"
 #include "MessageBoxWatcher.h"
 #include "ObjectsPart.h"
+#include "TestDelays.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -36,19 +37,19 @@ const QByteArray kMap = EncodeMapFile(40, 30, GenerateTerrain(40, 30, 4), Encode
 const QByteArray kOtherMap = EncodeMapFile(50, 60, GenerateTerrain(50, 60, 2), EncodeObjectsPart({}));
 
 // Waits until `done` holds (for at most ten seconds, for loaded machines),
-// then once more the settling time, in which nothing more may happen.
+// then a few times the settling time, in which nothing more may happen.
 template <typename Condition>
 void Settle(Condition done)
 {
     static_cast<void>(QTest::qWaitFor(done, 10000)); // what follows checks the outcome
-    QTest::qWait(FileChangeWatcher::kSettleMilliseconds + 100);
+    QTest::qWait(int(5 * kTestDelay.count()));
 }
 
 TEST(FileChangeWatcher, ReportsAChangeOnceItHasSettledAndARemoval)
 {
     TestFiles files;
     const QString map = files.Write("Map.mp2", kMap);
-    FileChangeWatcher watcher;
+    FileChangeWatcher watcher(kTestDelay);
     QSignalSpy changed(&watcher, &FileChangeWatcher::changed);
     QSignalSpy removed(&watcher, &FileChangeWatcher::removed);
     watcher.Watch(map, FileChangeWatcher::StateOf(map));
@@ -67,7 +68,7 @@ TEST(FileChangeWatcher, ReportsAChangeOnceItHasSettledAndARemoval)
 
     // Another file of the folder is no change of the map.
     files.Write("Other.mp2", kMap);
-    QTest::qWait(2 * FileChangeWatcher::kSettleMilliseconds);
+    QTest::qWait(int(5 * kTestDelay.count()));
     EXPECT_EQ(changed.count(), 2);
 
     QFile::remove(map);
@@ -82,7 +83,7 @@ TEST(FileChangeWatcher, AChangeMadeWhileTheFileWasReadIsReported)
     const QString map = files.Write("Map.mp2", kMap);
     const auto asRead = FileChangeWatcher::StateOf(map);
     files.Write("Map.mp2", kOtherMap); // while the program reads the first
-    FileChangeWatcher watcher;
+    FileChangeWatcher watcher(kTestDelay);
     QSignalSpy changed(&watcher, &FileChangeWatcher::changed);
     watcher.Watch(map, asRead);
     Settle([&] { return changed.count() > 0; });
@@ -103,7 +104,7 @@ protected:
     QString StatusMessage() { return app.MainFrame().statusBar()->currentMessage(); }
 
     TestFiles files;
-    CVelmoraApp app;
+    CVelmoraApp app{TestDelays()};
 };
 
 TEST_F(Habits, AMapChangedOnDiskIsReadAgainWhereTheViewStood)

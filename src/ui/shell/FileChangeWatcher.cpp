@@ -4,10 +4,10 @@
 
 #include <sys/stat.h>
 
-FileChangeWatcher::FileChangeWatcher(QObject* parent) : QObject(parent)
+FileChangeWatcher::FileChangeWatcher(std::chrono::milliseconds settleTime, QObject* parent) : QObject(parent)
 {
     settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMilliseconds);
+    settle_.setInterval(settleTime);
     connect(&settle_, &QTimer::timeout, this, &FileChangeWatcher::OnSettled);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FileChangeWatcher::OnNotified);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileChangeWatcher::OnNotified);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 
 // Watches one file and says when it has changed and then stayed unchanged for
@@ -14,7 +15,8 @@
 class FileChangeWatcher : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSettleMilliseconds = 500;
+    // How long a file must stay unchanged before its change is told.
+    static constexpr std::chrono::milliseconds kSettleTime{500};
 
     // What tells one state of a file from another.
     struct FileState {
@@ -26,7 +28,7 @@ public:
     // The state of the file at `path` now; none when there is no file.
     static std::optional<FileState> StateOf(const QString& path);
 
-    explicit FileChangeWatcher(QObject* parent = nullptr);
+    explicit FileChangeWatcher(std::chrono::milliseconds settleTime = kSettleTime, QObject* parent = nullptr);
 
     // Watches `path` from now on, instead of what was watched before; an
     // empty path watches nothing, and the path watched already goes on

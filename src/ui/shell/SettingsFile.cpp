@@ -58,10 +58,11 @@ QString SettingsFile::ProfilePath(const QString& organization, const QString& ap
         .arg(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), organization, application);
 }
 
-SettingsFile::SettingsFile(const QString& path, QObject* parent) : QObject(parent), path_(path)
+SettingsFile::SettingsFile(const QString& path, std::chrono::milliseconds writeDelay, QObject* parent)
+    : QObject(parent), path_(path)
 {
     writeTimer_.setSingleShot(true);
-    writeTimer_.setInterval(kWriteDelay);
+    writeTimer_.setInterval(writeDelay);
     connect(&writeTimer_, &QTimer::timeout, this, [this] { Save(); });
     copyPath_ = copyFolder_.isValid() ? copyFolder_.filePath(QStringLiteral("profile.conf")) : QString();
     Read();

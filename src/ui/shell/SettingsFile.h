@@ -24,7 +24,8 @@ class SettingsFile : public QObject {
 public:
     // A profile holds a few kilobytes; a larger one is damaged.
     static constexpr qint64 kSizeLimit = 1024 * 1024;
-    // Changes that come in a burst are written once, this long after the first.
+    // Changes that come in a burst are written once, this long after the
+    // first (unless another delay is given).
     static constexpr std::chrono::milliseconds kWriteDelay{500};
 
     // The profile of a program by its maker's name and its own, in the
@@ -34,7 +35,8 @@ public:
     // Reads the profile at `path`. A profile that is missing gives empty
     // settings; one that cannot be read or may not be written (see
     // Problem) gives empty settings that live for this run only.
-    explicit SettingsFile(const QString& path, QObject* parent = nullptr);
+    explicit SettingsFile(const QString& path, std::chrono::milliseconds writeDelay = kWriteDelay,
+                          QObject* parent = nullptr);
     // Writes what changed since the last write.
     ~SettingsFile() override;
 

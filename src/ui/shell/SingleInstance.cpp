@@ -19,8 +19,8 @@ constexpr qint64 kLengthBytes = 4;
 
 } // namespace
 
-SingleInstance::SingleInstance(QString socketPath, QObject* parent)
-    : QObject(parent), socketPath_(std::move(socketPath))
+SingleInstance::SingleInstance(QString socketPath, std::chrono::milliseconds silenceLimit, QObject* parent)
+    : QObject(parent), socketPath_(std::move(socketPath)), silenceLimit_(silenceLimit)
 {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
@@ -42,7 +42,7 @@ void SingleInstance::Accept()
         auto* silence = new QTimer(socket);
         silence->setSingleShot(true);
         connect(silence, &QTimer::timeout, socket, &QLocalSocket::abort);
-        silence->start(kSilenceLimit);
+        silence->start(silenceLimit_);
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { Answer(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     }

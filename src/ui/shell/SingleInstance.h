@@ -26,7 +26,9 @@ public:
     static constexpr std::chrono::milliseconds kSilenceLimit{2000};
     static constexpr int kMaxConnections = 16;
 
-    explicit SingleInstance(QString socketPath, QObject* parent = nullptr);
+    // A peer is cut off once it has been connected for `silenceLimit`.
+    explicit SingleInstance(QString socketPath, std::chrono::milliseconds silenceLimit = kSilenceLimit,
+                            QObject* parent = nullptr);
 
     // Hands `path` to the running first start. True when it took the path;
     // false when none runs or it did not answer in time.
@@ -47,6 +49,7 @@ private:
     void Answer(QLocalSocket* socket);
 
     QString socketPath_;
+    std::chrono::milliseconds silenceLimit_;
     // Before the server: its connections, its children, leave the list as
     // the server goes.
     QList<QLocalSocket*> open_; // oldest first

@@ -96,11 +96,14 @@ void SetMapFilters(QFileDialog& dialog)
 
 } // namespace
 
-CVelmoraApp::CVelmoraApp()
-    : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName))),
+CVelmoraApp::CVelmoraApp(AppDelays delays)
+    : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName)),
+                    delays.stateSave),
       settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount), commands_(&LoadString),
-      requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); })
+      requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); }),
+      fileWatcher_(delays.fileSettle)
 {
+    stateSaveTimer_.setInterval(delays.stateSave);
     LoadPictures();
 }
 
@@ -422,7 +425,6 @@ QString CVelmoraApp::LastOpenMap() const { return settings_.value(kLastOpenMapKe
 void CVelmoraApp::KeepStateAsItChanges()
 {
     stateSaveTimer_.setSingleShot(true);
-    stateSaveTimer_.setInterval(SettingsFile::kWriteDelay);
     connect(&stateSaveTimer_, &QTimer::timeout, this, &CVelmoraApp::SaveState);
     const auto saveSoon = [this] {
         if (!stateSaveTimer_.isActive())

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -28,13 +29,23 @@ class CSingleDocTemplate;
 class CVelmoraDoc;
 class CVelmoraView;
 
+// What the window waits for before it acts: the program waits these; tests
+// pass short ones instead of sleeping on them.
+struct AppDelays {
+    // A map changed on disk is read again once it has stayed unchanged this long.
+    std::chrono::milliseconds fileSettle = FileChangeWatcher::kSettleTime;
+    // The recent files, the workspace and the settings are written this long
+    // after a burst of changes begins.
+    std::chrono::milliseconds stateSave = SettingsFile::kWriteDelay;
+};
+
 // The application: it binds the document, the view and the main window
 // together, answers the application's commands and keeps the settings that
 // outlive a run (the recent files and the window's workspace).
 class CVelmoraApp : public QObject, private FailureReporter, private BusyIndicator, private TerrainInfoDisplay {
     Q_OBJECT
 public:
-    CVelmoraApp();
+    explicit CVelmoraApp(AppDelays delays = {});
     ~CVelmoraApp() override;
 
     // Start-up: the Russian interface, the profile, the window, then
