@@ -273,6 +273,9 @@ int main(int argc, char** argv)
 {
     // The X server, the window manager and this process keep to places of
     // this run's own too.
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS(); // listing needs no server
     const QTemporaryDir root;
     PrivatePlaces(root.path()).ApplyToThisProcess();
     XServer server;
@@ -283,6 +286,5 @@ int main(int argc, char** argv)
     qputenv("DISPLAY", server.Display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -97,23 +97,22 @@ WindowManager::~WindowManager()
 
 XServer::XServer()
 {
-    for (int number = 90; number < 110; ++number) {
-        if (QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
-            continue;
-        xvfb_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!xvfb_.waitForStarted(5000))
-            return;
-        const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-        for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && xvfb_.state() == QProcess::Running;) {
-            if (QFile::exists(socket)) {
-                display_ = QString(":%1").arg(number);
-                return;
-            }
-            QThread::msleep(50);
-        }
-        xvfb_.kill();
-        xvfb_.waitForFinished();
+    // The server takes a free display itself and tells its number once it
+    // accepts clients, so that servers started side by side never clash.
+    xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!xvfb_.waitForStarted(5000))
+        return;
+    QByteArray number;
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired() && !number.endsWith('\n');) {
+        if (!xvfb_.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        number += xvfb_.readAllStandardOutput();
     }
+    if (number.endsWith('\n'))
+        display_ = ':' + QString::fromLatin1(number.trimmed());
+    else
+        xvfb_.kill();
 }
 
 XServer::~XServer()
