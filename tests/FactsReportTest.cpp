@@ -74,6 +74,27 @@ TEST(FactsReport, PlainStatisticsTellTheFactsAndCountsInRussian)
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 }
 
+// A town's name reaches the victory and loss lines: it cannot steer the
+// terminal any more than the map's own name can.
+TEST(FactsReport, TownNamesInTheConditionsAreEscapedForTheTerminal)
+{
+    EveryObjectMap map;
+    map.part.blocks[4] = TownBlock(2, QStringLiteral("\x1B]0;X\x07\x1B[2J"), 6, true); // the town at (6, 0)
+    map.facts.loss = 1;                                                                // lose the town at (6, 0)
+    map.facts.lossParameter1 = 6;
+    map.facts.lossParameter2 = 0;
+    QString text;
+    QTextStream out(&text);
+    WriteStatisticsText(out, StatisticsOf(map.File()));
+    out.flush();
+    for (const char* line : {
+             "Победа:               захватить город «\\x1B]0;X\\x07\\x1B[2J» (6, 0)\n",
+             "Поражение:            потерять город «\\x1B]0;X\\x07\\x1B[2J» (6, 0)\n",
+         })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains('\x1B') || text.contains('\x07'));
+}
+
 TEST(FactsReport, ADamagedObjectsPartIsNullWithItsReason)
 {
     const MapStatistics statistics = StatisticsOf(EveryObjectMap().File(QByteArray()));

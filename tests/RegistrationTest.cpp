@@ -3,13 +3,19 @@
 
 #include "ProcessRun.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +94,43 @@ TEST(Registration, EveryStartRewritesWhatWasChangedOrRemoved)
     RunVelmora({}, sandbox);
     EXPECT_EQ(Read(desktop), original);
     EXPECT_TRUE(QFileInfo::exists(sandbox.DataHome() + "/mime/packages/velmora.xml"));
+}
+
+// A cache tool reads every file of its folder, and a stranger's FIFO there
+// holds it until someone writes to it. A start that goes on to its window
+// waits on no tool: the program has ended here while the tool it started
+// still waits on the FIFO. A FIFO in the place of the program's own file is
+// neither opened nor replaced.
+TEST(Registration, AStartWaitsOnNoCacheToolAndOpensNoFifo)
+{
+    if (QStandardPaths::findExecutable("update-desktop-database").isEmpty())
+        GTEST_SKIP() << "no update-desktop-database on this system";
+    Sandbox sandbox;
+    const QString applications = sandbox.DataHome() + "/applications";
+    QDir().mkpath(applications);
+    const QByteArray stranger = QFile::encodeName(applications + "/stranger.desktop");
+    ASSERT_EQ(mkfifo(stranger.constData(), 0600), 0);
+
+    RunVelmora({}, sandbox); // registers, then finds no display
+    EXPECT_TRUE(QFileInfo(applications + "/velmora.desktop").isFile());
+    // The tool still reads the FIFO once the program has ended: a writer can open it.
+    int writer = -1;
+    const QDeadlineTimer deadline(10000);
+    while ((writer = ::open(stranger.constData(), O_WRONLY | O_NONBLOCK)) < 0 && !deadline.hasExpired())
+        QThread::msleep(10);
+    EXPECT_GE(writer, 0) << "no cache tool was left running";
+    if (writer >= 0)
+        ::close(writer); // the tool reads an empty file and ends
+
+    const QString ours = applications + "/velmora.desktop";
+    QFile::remove(ours);
+    ASSERT_EQ(mkfifo(QFile::encodeName(ours).constData(), 0600), 0);
+    const ProcessResult run = RunVelmora({"/Register"}, sandbox);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.errors.startsWith("velmora: Файл " + ours + " не записан: ")) << run.errors.toStdString();
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(ours).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "left as it is";
 }
 
 TEST(Registration, UnregisterRemovesTheRegistrationAndTheSettings)

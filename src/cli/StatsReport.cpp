@@ -22,9 +22,11 @@ QString DescriptionLabel() { return QStringLiteral("Описание:"); }
 
 constexpr int kLabelWidth = 22;
 
+// Values carry the map's own texts (its name, the names of its towns in the
+// victory and loss conditions, ...): each is escaped for the terminal.
 void WriteLine(QTextStream& out, const QString& label, const QString& value)
 {
-    out << label.leftJustified(kLabelWidth) << value << '\n';
+    out << label.leftJustified(kLabelWidth) << TerminalText(value) << '\n';
 }
 
 void WriteFacts(QTextStream& out, const MapStatistics& statistics)
@@ -60,8 +62,8 @@ std::int64_t MapStatistics::Unclassified() const
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
 {
     out << TerminalText(statistics.file) << '\n';
-    WriteLine(out, NameLabel(), TerminalText(statistics.name));
-    WriteLine(out, DescriptionLabel(), TerminalText(statistics.description));
+    WriteLine(out, NameLabel(), statistics.name);
+    WriteLine(out, DescriptionLabel(), statistics.description);
     WriteLine(out, SizeLabel(), QStringLiteral("%1 x %2").arg(statistics.width).arg(statistics.height));
     for (int k = 0; k < kTerrainKindCount; ++k) {
         const auto kind = static_cast<TerrainKind>(k);
@@ -73,7 +75,7 @@ void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
     if (statistics.objects)
         WriteObjectCounts(out, *statistics.objects);
     else
-        out << ObjectsFailureLabel(statistics.objectsFailure) << '\n';
+        out << TerminalText(ObjectsFailureLabel(statistics.objectsFailure)) << '\n';
 }
 
 QJsonObject StatisticsJson(const MapStatistics& statistics)

@@ -4,6 +4,7 @@
 #include "GameFixtures.h"
 #include "MapFixtures.h"
 #include "MessageBoxWatcher.h"
+#include "TestDelays.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -223,29 +224,48 @@ TEST_F(Window, RecentFilesNewestFirstNineAtMost)
     EXPECT_FALSE(Command(Command::FirstRecentFile + 8)->isVisible());
 }
 
-TEST_F(Window, DroppedFilesOpenLikeFileOpen)
-{
-    const QString path = Write("Dropped.hxc");
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
-    app->MainFrame().show();
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&app->MainFrame(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&app->MainFrame(), &drop);
-    EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Dropped.hxc");
-}
-
-// Drops `path` on the main window, as a file manager would.
-void Drop(QWidget& window, const QString& path)
+// Drops `urls` on the main window, as a file manager would; true when the
+// window takes them.
+bool SendDrop(QWidget& window, const QList<QUrl>& urls)
 {
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
+    mime.setUrls(urls);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &enter);
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+// Drops `path` on the main window, then lets the window handle it from its
+// event loop.
+void Drop(QWidget& window, const QString& path)
+{
+    EXPECT_TRUE(SendDrop(window, {QUrl::fromLocalFile(path)}));
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Window, DroppedFilesOpenLikeFileOpen)
+{
+    app->MainFrame().show();
+    Drop(app->MainFrame(), Write("Dropped.hxc"));
+    EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Dropped.hxc");
+}
+
+// The drag source waits until the drop returns: the files are handled after
+// it, and their failures told together.
+TEST_F(Window, DropsAreHandledAfterTheDropReturnsWithTheirFailuresInOneBox)
+{
+    app->MainFrame().show();
+    MessageBoxWatcher boxes;
+    const QString missing = files.Path("Missing.mp2");
+    const QString broken = Write("Broken.mp2", kMap.left(200));
+    EXPECT_TRUE(SendDrop(app->MainFrame(), {QUrl::fromLocalFile(missing), QUrl::fromLocalFile(broken)}));
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << "no box while the drag source waits";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.Texts().isEmpty(); }, 10000));
+    EXPECT_EQ(boxes.Texts(), QStringList{"Не удалось открыть файлы (2):"});
+    EXPECT_EQ(boxes.Details(),
+              QStringList{missing + ": Нет такого файла или папки.\n" + broken + ": Непредусмотренный формат файла."});
 }
 
 // Each test that imports leaves no atlas behind for the next.
@@ -326,6 +346,28 @@ TEST_F(Window, StatusBarShowsReadyAndCanBeHidden)
     EXPECT_FALSE(bar->isVisible());
     app->Commands().UpdateStates();
     EXPECT_FALSE(Command(Command::ViewStatusBar)->isChecked());
+}
+
+// Qt's status bar hides its panes for a message only while it is on the
+// screen: a message shown before the window must take "Готово"'s place too.
+TEST(StatusBar, AMessageShownBeforeTheWindowTakesThePlaceOfReady)
+{
+    TestFiles files;
+    QSettings("Tarvell", "Velmora").clear();
+    CVelmoraApp app(TestDelays());
+    // A map without its objects part: the status bar says so from the start.
+    ASSERT_TRUE(app.InitInstance(files.Write("Map.mp2", kMap)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.MainFrame()));
+    QStatusBar* bar = app.MainFrame().statusBar();
+    auto* ready = bar->findChild<QLabel*>();
+    ASSERT_TRUE(ready && ready->text() == "Готово");
+    EXPECT_TRUE(bar->currentMessage().startsWith("Объекты карты не прочитаны")) << bar->currentMessage().toStdString();
+    EXPECT_FALSE(ready->isVisible()) << "one text at a time";
+    bar->clearMessage();
+    EXPECT_TRUE(ready->isVisible());
+    bar->showMessage("Другое сообщение");
+    EXPECT_FALSE(ready->isVisible());
+    app.MainFrame().close();
 }
 
 TEST_F(Window, TheMenuBarCannotBeLostAndEveryPaneAreaOffersThePaneList)
@@ -442,13 +484,9 @@ TEST_F(Window, MapsNamedInOldCodePagesOpenFromADropAndShowReadably)
     ASSERT_EQ(::write(fd, kMap.constData(), kMap.size()), kMap.size());
     ::close(fd);
 
-    QMimeData mime;
-    mime.setUrls({QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))});
     app->MainFrame().show();
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&app->MainFrame(), &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&app->MainFrame(), &drop);
+    EXPECT_TRUE(SendDrop(app->MainFrame(), {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Карта.mp2");
     EXPECT_TRUE(Command(Command::FirstRecentFile)->text().endsWith("Карта.mp2"));
     ::unlink(path.constData());

@@ -8,6 +8,7 @@
 #include "ResourceIds.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarDragEditor.h"
+#include "ui/customize/ButtonImageDialog.h"
 #include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/ToolbarHost.h"
@@ -21,6 +22,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -29,6 +31,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 // Buttons read as their command numbers, 0 for a separator.
 void PrintTo(const BarItem& item, std::ostream* out) { *out << (item.IsCommand() ? item.id : 0); }
@@ -319,6 +323,85 @@ TEST(UserImageEditor, WhatIsDrawnOrImportedIsSavedPixelForPixel)
     for (const auto& p : pixels)
         EXPECT_EQ(saved.Image(p.image).pixelColor(p.pixel), p.colour)
             << p.image << " " << p.pixel.x() << "," << p.pixel.y();
+}
+
+// What a file holds, or what it is when it is not a regular file (which is
+// not opened).
+QByteArray Contents(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return QFileInfo(path).exists() ? "not a regular file" : "nothing";
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+}
+
+// A user-image file that cannot be taken is passed over at start, yet it is
+// the user's: the dialog says why, and drawing an image leaves it as it is.
+TEST(UserImages, AFileThatCannotBeLoadedIsToldAndNeverOverwritten)
+{
+    TestFiles files;
+    const QString path = files.Path("UserImages.bmp");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString reason;
+    } cases[] = {
+        {"larger than 819,200 bytes", [&] { files.Write("UserImages.bmp", Bitmap(18208, 15)); },
+         "Он больше 819200 байт."},
+        {"images of the wrong size", [&] { files.Write("UserImages.bmp", Bitmap(48, 16)); },
+         "Это не полоса значков 16 x 15 точек."},
+        {"not a picture", [&] { files.Write("UserImages.bmp", QByteArray(100, 'x')); },
+         "Это не полоса значков 16 x 15 точек."},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, "Это не обычный файл."},
+    };
+    QImage red(UserImages::kWidth, UserImages::kHeight, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        c.make();
+        const QByteArray before = Contents(path);
+        const QString problem = "Файл значков «" + path + "» не прочитан. " + c.reason
+                                + " Он оставлен как есть: новые значки в него не записываются.";
+        QString loadProblem;
+        UserImages images = UserImages::Load(path, &loadProblem);
+        EXPECT_EQ(images.Count(), 0);
+        EXPECT_EQ(loadProblem, problem);
+
+        Customization customization;
+        customization.SetImages(std::move(images), path, loadProblem);
+        const ButtonImageDialog dialog(QIcon(), customization, -1, nullptr);
+        EXPECT_EQ(dialog.findChild<QLabel*>()->text(), problem);
+        QString error;
+        EXPECT_EQ(customization.StoreImage(-1, red, error), std::nullopt);
+        EXPECT_EQ(error, problem);
+        EXPECT_EQ(customization.Images().Count(), 0);
+        EXPECT_EQ(Contents(path), before);
+    }
+}
+
+// Only a regular file is imported: a FIFO would hold the window in its open.
+TEST(UserImageEditor, ImportReadsRegularFilesOnlyAndSaysWhy)
+{
+    TestFiles files;
+    ASSERT_EQ(mkfifo(QFile::encodeName(files.Path("pipe.png")).constData(), 0600), 0);
+    QDir().mkpath(files.Path("folder.png"));
+    const struct {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"pipe.png", "Это не обычный файл."},
+        {"folder.png", "Это папка, а не файл."},
+        {"missing.png", "Нет такого файла или папки."},
+        {"text.png", "Это не картинка, или её формат не поддерживается."},
+    };
+    files.Write("text.png", "no picture here");
+    UserImageEditor editor({});
+    for (const auto& c : cases) {
+        MessageBoxWatcher boxes;
+        EXPECT_FALSE(editor.Import(files.Path(c.name))) << c.name;
+        EXPECT_EQ(boxes.Texts(), QStringList{"Не удалось прочитать рисунок «" + files.Path(c.name) + "»: " + c.reason});
+    }
 }
 
 } // namespace

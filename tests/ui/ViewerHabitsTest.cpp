@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,6 +89,36 @@ TEST(FileChangeWatcher, AChangeMadeWhileTheFileWasReadIsReported)
     watcher.Watch(map, asRead);
     Settle([&] { return changed.count() > 0; });
     EXPECT_EQ(changed.count(), 1);
+}
+
+// Removed and made again, the file is watched again: each later change is
+// read, also one written into the file in place, which only a watch on the
+// file itself tells.
+TEST(FileChangeWatcher, AFileRemovedAndMadeAgainIsStillWatched)
+{
+    TestFiles files;
+    const QString map = files.Write("Map.mp2", kMap);
+    FileChangeWatcher watcher(kTestDelay);
+    QSignalSpy changed(&watcher, &FileChangeWatcher::changed);
+    QSignalSpy removed(&watcher, &FileChangeWatcher::removed);
+    watcher.Watch(map, FileChangeWatcher::StateOf(map));
+
+    QFile::remove(map);
+    Settle([&] { return removed.count() > 0; });
+    files.Write("Map.mp2", kOtherMap);
+    Settle([&] { return changed.count() > 0; });
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), map);
+    for (const QByteArray& bytes : {kMap + "in place", kOtherMap + "again in place"}) {
+        QFile file(map);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)); // the same file, written into
+        file.write(bytes);
+        file.close();
+        const qsizetype before = changed.count();
+        Settle([&] { return changed.count() > before; });
+        EXPECT_EQ(changed.count(), before + 1);
+    }
+    EXPECT_EQ(removed.count(), 1);
 }
 
 class Habits : public ::testing::Test {
@@ -326,6 +357,59 @@ TEST_F(Habits, MapsHandedOverWhileTheWindowIsBusyOpenAfterwardsInOrder)
         EXPECT_TRUE(app.Document().readyToDraw);
     }
     EXPECT_EQ(QImage(files.Path("Picture.png")).size(), QSize(40 * 32, 30 * 32)) << "the picture of A";
+}
+
+// A change on disk waits while a dialog is open. It is bound to its file: a
+// map opened meanwhile is not read again in its place.
+TEST_F(Habits, AReloadQueuedBehindADialogReadsOnlyTheMapThatChanged)
+{
+    ASSERT_TRUE(app.OpenMap(files.Write("A.mp2", kMap)));
+    const QString other = files.Write("B.mp2", kOtherMap);
+    QSignalSpy changed(app.findChild<FileChangeWatcher*>(), &FileChangeWatcher::changed);
+    QDialog dialog;
+    QTimer::singleShot(0, [&] {
+        files.Write("A.mp2", kOtherMap);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }, 10000)); // the reload of A waits
+        EXPECT_TRUE(app.OpenMap(other));
+        dialog.accept();
+    });
+    dialog.exec();
+    const auto shown = app.Document().ShownMap();
+    QTest::qWait(int(5 * kTestDelay.count())); // the reload that waited runs
+    EXPECT_EQ(app.Document().ShownMap(), shown) << "B is not read again";
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B.mp2");
+    EXPECT_NE(StatusMessage(), "Карта перечитана: изменилась на диске.");
+}
+
+// Later starts may hand maps over without end while a dialog is open: the
+// newest 64 wait, each once, and the failures among them are told in one box.
+TEST_F(Habits, HandOversBehindADialogAreBoundedAndTheirFailuresToldTogether)
+{
+    ASSERT_TRUE(app.OpenMap(files.Write("A.mp2", kMap)));
+    const QString good = files.Write("Good.mp2", kOtherMap);
+    const auto missing = [&](int i) { return files.Path(QString("Missing%1.mp2").arg(i)); };
+    QDialog dialog;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < 100; ++i)
+            app.OpenFromShell(missing(i));
+        app.OpenFromShell(good);
+        app.OpenFromShell(missing(50)); // again: once, in its newest place
+        dialog.accept();
+    });
+    MessageBoxWatcher boxes;
+    dialog.exec();
+    Settle([&] { return !boxes.Texts().isEmpty(); });
+    ASSERT_EQ(boxes.Texts(), QStringList{"Не удалось открыть файлы (63):"});
+    QStringList told;
+    for (int i = 37; i < 100; ++i) {
+        if (i != 50)
+            told += missing(i) + ": Нет такого файла или папки.";
+    }
+    told += missing(50) + ": Нет такого файла или папки.";
+    EXPECT_EQ(boxes.Details().value(0).split('\n'), told.mid(0, 10) << "…и ещё 53 (все — в подробностях).")
+        << "the box fits on the screen";
+    EXPECT_EQ(boxes.Detailed().value(0).split('\n'), told);
+    EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - Good.mp2");
 }
 
 TEST(WindowPlacement, TheRestoredWindowStaysOnTheScreenBelowItsTitleBar)

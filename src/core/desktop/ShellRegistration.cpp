@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -115,24 +113,10 @@ bool RemoveIfOurs(const QString& path)
 // whose cache covers it.
 QString TopFolder(const QString& file) { return file.section('/', 0, 0); }
 
-// Runs a cache tool if the system has it; a missing tool or its failure
-// changes nothing for the program.
-void RunTool(const QString& tool, const QString& directory)
-{
-    const QString path = QStandardPaths::findExecutable(tool);
-    if (path.isEmpty() || !QFileInfo(directory).isDir())
-        return;
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice()); // its complaints about other files are not ours
-    process.start(path, {directory});
-    process.waitForFinished(10000);
-}
-
 } // namespace
 
-ShellRegistration::ShellRegistration(FileTypeDescription description, QString dataHome)
-    : d_(std::move(description)), dataHome_(std::move(dataHome))
+ShellRegistration::ShellRegistration(FileTypeDescription description, QString dataHome, CacheToolRunner cacheTools)
+    : d_(std::move(description)), dataHome_(std::move(dataHome)), cacheTools_(std::move(cacheTools))
 {}
 
 QStringList ShellRegistration::Register() const
@@ -298,7 +282,7 @@ QString ShellRegistration::IconPath(int size, const QString& context, const QStr
 void ShellRegistration::UpdateCaches(const QSet<QString>& changed) const
 {
     if (changed.contains(QStringLiteral("mime")))
-        RunTool(QStringLiteral("update-mime-database"), dataHome_ + QStringLiteral("/mime"));
+        cacheTools_(QStringLiteral("update-mime-database"), dataHome_ + QStringLiteral("/mime"));
     if (changed.contains(QStringLiteral("applications")))
-        RunTool(QStringLiteral("update-desktop-database"), dataHome_ + QStringLiteral("/applications"));
+        cacheTools_(QStringLiteral("update-desktop-database"), dataHome_ + QStringLiteral("/applications"));
 }

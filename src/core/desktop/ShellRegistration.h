@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/desktop/CacheTools.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QSet>
@@ -46,7 +48,9 @@ struct FileTypeDescription {
 // decide: desktops read no content when exactly one glob matches.
 class ShellRegistration {
 public:
-    ShellRegistration(FileTypeDescription description, QString dataHome);
+    // The desktop's caches are brought up to date by `cacheTools`.
+    ShellRegistration(FileTypeDescription description, QString dataHome,
+                      CacheToolRunner cacheTools = WaitingCacheTools());
 
     // Writes every file that differs from what it should hold, then updates
     // the caches of the folders where a file changed (and the MIME cache if it
@@ -87,4 +91,5 @@ private:
 
     FileTypeDescription d_;
     QString dataHome_;
+    CacheToolRunner cacheTools_;
 };

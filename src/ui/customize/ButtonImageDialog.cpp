@@ -18,6 +18,8 @@ ButtonImageDialog::ButtonImageDialog(const QIcon& commandPicture, Customization&
       commandPicture_(commandPicture)
 {
     setWindowTitle(CustomizeStrings::ButtonImageCaption());
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText); // a file name is no markup
     list_->setViewMode(QListView::IconMode);
     list_->setMovement(QListView::Static);
     list_->setIconSize(QSize(UserImages::kWidth * 2, UserImages::kHeight * 2));
@@ -57,7 +59,10 @@ void ButtonImageDialog::Fill(const QIcon& commandPicture, int chosen)
         if (index == chosen)
             list_->setCurrentItem(item);
     }
-    label_->setText(images.Count() > 0 ? CustomizeStrings::UserImagesLabel() : CustomizeStrings::NoUserImages());
+    if (!customization_.ImagesProblem().isEmpty())
+        label_->setText(customization_.ImagesProblem());
+    else
+        label_->setText(images.Count() > 0 ? CustomizeStrings::UserImagesLabel() : CustomizeStrings::NoUserImages());
 }
 
 void ButtonImageDialog::Draw(int index)

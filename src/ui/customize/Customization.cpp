@@ -28,10 +28,11 @@ std::optional<int> Customization::CreateUserToolbar(const QString& title)
     return std::nullopt;
 }
 
-void Customization::SetImages(UserImages images, QString file)
+void Customization::SetImages(UserImages images, QString file, QString problem)
 {
     images_ = std::move(images);
     imagesFile_ = std::move(file);
+    imagesProblem_ = std::move(problem);
 }
 
 std::optional<int> Customization::StoreImage(int index, const QImage& image, QString& error)
@@ -42,6 +43,7 @@ std::optional<int> Customization::StoreImage(int index, const QImage& image, QSt
     if (!error.isEmpty())
         return std::nullopt;
     images_ = std::move(changed);
+    imagesProblem_.clear(); // the file holds the images now
     emit imagesChanged();
     return stored;
 }

@@ -26,8 +26,10 @@ public:
     UsageCounter& Usage() { return usage_; }
     const UsageCounter& Usage() const { return usage_; }
     const UserImages& Images() const { return images_; }
-    // The user images, read from `file`, where StoreImage keeps them.
-    void SetImages(UserImages images, QString file = {});
+    // The user images, read from `file`, where StoreImage keeps them;
+    // `problem` says why the file could not be read (see UserImages::Load).
+    void SetImages(UserImages images, QString file = {}, QString problem = {});
+    const QString& ImagesProblem() const { return imagesProblem_; }
     // Puts `image` among the user images (at `index`, or as a new one) and
     // writes them to their file. Its index, or nothing with `error` saying
     // why, the images then left as they were.
@@ -54,6 +56,7 @@ private:
     UsageCounter usage_;
     UserImages images_;
     QString imagesFile_;
+    QString imagesProblem_;
     CustomizeOptions options_;
     int firstUserToolbar_ = 0;
     int lastUserToolbar_ = -1;

@@ -3,8 +3,14 @@
 #include "ui/customize/CustomizeStrings.h"
 #include "ui/customize/UserImages.h"
 
+#include "core/platform/Exceptions.h"
+#include "core/platform/FileErrors.h"
+#include "core/platform/FilePaths.h"
+#include "core/platform/ReadOnlyFile.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -201,14 +207,23 @@ void UserImageEditor::SetColour(const QColor& colour)
 
 void UserImageEditor::SetFillTool(bool fill) { fill_->setChecked(fill); }
 
+// Only a regular file is read: a FIFO or a device would hold the window up.
 bool UserImageEditor::Import(const QString& path)
 {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        QMessageBox::warning(this, windowTitle(), CustomizeStrings::ImportFailed(path, reader.errorString()));
+    const auto refuse = [&](const QString& why) {
+        QMessageBox::warning(this, windowTitle(), CustomizeStrings::ImportFailed(DisplayPath(path), why));
         return false;
+    };
+    QFile file;
+    try {
+        OpenRegularFileForReading(file, path);
+    } catch (const CFileException& error) {
+        return refuse(error.reason());
     }
+    QImageReader reader(&file);
+    QImage image;
+    if (!reader.read(&image))
+        return refuse(FileErrors::ImageReaderErrorText(reader));
     canvas_->SetImage(image);
     return true;
 }

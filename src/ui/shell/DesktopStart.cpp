@@ -50,11 +50,11 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, Form f
     return std::make_unique<QApplication>(argc, argv);
 }
 
-ShellRegistration Registration()
+ShellRegistration Registration(CacheToolRunner cacheTools = WaitingCacheTools())
 {
     LoadPictures();
     return {VelmoraFileType(QCoreApplication::applicationFilePath()),
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), std::move(cacheTools)};
 }
 
 // The data folder of the prefix the program is installed in (bin/velmora,
@@ -67,7 +67,8 @@ QString PrefixDataFolder()
 // Installed with its registration, the package's files are the registration:
 // a copy in the user's folder would hide them and outlive the package. A
 // program run from a build or an unpacked folder registers for the user.
-QStringList RegisterForTheUser()
+// The desktop's caches are brought up to date by `cacheTools`.
+QStringList RegisterForTheUser(const CacheToolRunner& cacheTools)
 {
     const QString prefixData = PrefixDataFolder();
     QStringList dataFolders;
@@ -77,10 +78,10 @@ QStringList RegisterForTheUser()
         !prefixData.isEmpty() && dataFolders.contains(prefixData)
         && ShellRegistration(VelmoraFileType(QString::fromLatin1(kInstalledProgram)), prefixData).HoldsDesktopEntry();
     if (!installed)
-        return Registration().Register();
+        return Registration(cacheTools).Register();
     // Installed into the user's own data folder, the registration there is the package's.
     if (prefixData != dataFolders.value(0))
-        Registration().RemoveCopies();
+        Registration(cacheTools).RemoveCopies();
     return {};
 }
 
@@ -187,9 +188,12 @@ int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const QString
     }
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, shell.form);
     NameTheApplication();
-    // Unregistering would only take back what registering writes.
+    // Unregistering would only take back what registering writes. Only a
+    // registration that is the whole command waits for the desktop's caches;
+    // any other start goes on at once.
     if (shell.form != Form::Unregister) {
-        for (const QString& problem : RegisterForTheUser())
+        const CacheToolRunner cacheTools = shell.form == Form::Register ? WaitingCacheTools() : DetachedCacheTools();
+        for (const QString& problem : RegisterForTheUser(cacheTools))
             QTextStream(stderr) << "velmora: " << problem << Qt::endl;
     }
 

@@ -27,7 +27,7 @@ void FileChangeWatcher::Watch(const QString& path, std::optional<FileState> asRe
     notified_ = reported_;
     if (path_.isEmpty())
         return;
-    AddPaths();
+    WatchPaths(false);
     OnNotified();
 }
 
@@ -41,13 +41,20 @@ std::optional<FileChangeWatcher::FileState> FileChangeWatcher::StateOf(const QSt
 }
 
 // A name that is not UTF-8 cannot be handed to Qt's watcher; its folder
-// still tells of a rename or a removal.
-void FileChangeWatcher::AddPaths()
+// still tells of a rename or a removal. The file is watched while it is
+// there. A watch follows the file it was put on, which a rename over it or a
+// removal and a new file of the name leave behind, even under the same
+// inode number: after a change it is put on the file there now.
+void FileChangeWatcher::WatchPaths(bool renew)
 {
     const QString folder = path_.section(u'/', 0, -2);
     if (!folder.isEmpty() && !HasForeignBytes(folder) && !watcher_.directories().contains(folder))
         watcher_.addPath(folder);
-    if (!HasForeignBytes(path_) && reported_ && !watcher_.files().contains(path_))
+    if (HasForeignBytes(path_))
+        return;
+    if (renew && watcher_.files().contains(path_))
+        watcher_.removePath(path_);
+    if (reported_ && !watcher_.files().contains(path_))
         watcher_.addPath(path_);
 }
 
@@ -68,13 +75,14 @@ void FileChangeWatcher::OnSettled()
         settle_.start();
         return;
     }
-    // A file replaced by a rename is a new file to Qt's watcher.
-    AddPaths();
-    if (now == reported_)
+    if (now == reported_) {
+        WatchPaths(false);
         return;
+    }
     reported_ = now;
+    WatchPaths(true);
     if (now)
-        emit changed();
+        emit changed(path_);
     else
         emit removed();
 }

@@ -38,15 +38,18 @@ public:
     void Watch(const QString& path, std::optional<FileState> asRead);
 
 signals:
-    // The file changed and has not changed again for the settling time.
-    void changed();
+    // The file at `path` changed and has not changed again for the settling
+    // time.
+    void changed(const QString& path);
     // The file is gone and has not come back within the settling time.
     void removed();
 
 private:
     void OnNotified();
     void OnSettled();
-    void AddPaths();
+    // Watches the file's folder, and the file while it was there when last
+    // reported; `renew` puts the file's watch on the file there now.
+    void WatchPaths(bool renew);
 
     QFileSystemWatcher watcher_;
     QTimer settle_;

@@ -1,6 +1,7 @@
 #include "ui/shell/PendingRequests.h"
 
-PendingRequests::PendingRequests(Busy busy, QObject* parent) : QObject(parent), busy_(std::move(busy))
+PendingRequests::PendingRequests(Busy busy, std::chrono::milliseconds retryDelay, QObject* parent)
+    : QObject(parent), busy_(std::move(busy)), retryDelay_(retryDelay)
 {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, &PendingRequests::RunWaiting);
@@ -24,5 +25,5 @@ void PendingRequests::RunWaiting()
     }
     running_ = false;
     if (!waiting_.empty())
-        retry_.start(kRetryMilliseconds);
+        retry_.start(retryDelay_);
 }

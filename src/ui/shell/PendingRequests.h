@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -17,9 +18,10 @@ public:
     // Whether the window is taken up now; requests wait while it is.
     using Busy = std::function<bool()>;
 
-    static constexpr int kRetryMilliseconds = 100;
+    // While the window is busy, whether it is free again is asked this often.
+    static constexpr std::chrono::milliseconds kRetryDelay{100};
 
-    explicit PendingRequests(Busy busy, QObject* parent = nullptr);
+    explicit PendingRequests(Busy busy, std::chrono::milliseconds retryDelay = kRetryDelay, QObject* parent = nullptr);
 
     void Post(std::function<void()> request);
 
@@ -30,5 +32,6 @@ private:
     Busy busy_;
     std::deque<std::function<void()>> waiting_;
     QTimer retry_;
+    std::chrono::milliseconds retryDelay_;
     bool running_ = false;
 };

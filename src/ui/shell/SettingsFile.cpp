@@ -13,6 +13,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <optional>
 
@@ -28,6 +29,23 @@ QString NotReadText(const QString& path, const QString& reason)
 {
     return QStringLiteral("Настройки не прочитаны из %1. %2 Изменения этого сеанса не сохранятся.")
         .arg(Shown(path), reason);
+}
+
+// Why QSettings would not take in `profile` whole: a line it cannot parse,
+// or text that is not UTF-8, which it would drop or write back changed. A
+// profile taken in part is never written back: the rest would be lost.
+// Empty when it takes in all of it.
+QString Damage(const QByteArray& profile)
+{
+    const QString damaged = QStringLiteral("Файл повреждён: его не удалось разобрать целиком, и он оставлен как есть.");
+    if (!profile.isValidUtf8())
+        return damaged;
+    QTemporaryFile probe;
+    if (!probe.open() || probe.write(profile) != profile.size() || !probe.flush())
+        return QStringLiteral("Не удалось проверить файл: временный файл не записан.");
+    QSettings parsed(probe.fileName(), QSettings::IniFormat);
+    parsed.allKeys(); // QSettings parses some of the file only when asked for it
+    return parsed.status() == QSettings::FormatError ? damaged : QString();
 }
 
 // The profile's bytes, read only from a regular file, opened without waiting,
@@ -92,6 +110,10 @@ void SettingsFile::Read()
         Refuse(NotReadText(path_, failure));
         return;
     }
+    if (const QString damage = Damage(*bytes); !damage.isEmpty()) {
+        Refuse(NotReadText(path_, damage));
+        return;
+    }
     profile_ = *bytes;
     TakeIntoCopy(*bytes);
 }
@@ -141,6 +163,8 @@ QString SettingsFile::Save(const std::function<void(QSettings&)>& change)
         current = *bytes;
     }
     if (current != profile_) { // another instance wrote it
+        if (const QString damage = Damage(current); !damage.isEmpty())
+            return fail(damage);
         TakeIntoCopy(current);
         profile_ = current;
         settings_->sync();

@@ -42,6 +42,19 @@
 namespace {
 
 constexpr int kStatusMessageMilliseconds = 5000;
+// A path longer than this is shortened in a message box, in its middle: a
+// name handed over by another start may be 64 KiB long.
+constexpr qsizetype kLongestPathInBox = 200;
+// Failures listed in a message box; more go to its details.
+constexpr qsizetype kFailuresListed = 10;
+
+QString ShownInBox(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(DisplayPath(path));
+    if (shown.size() <= kLongestPathInBox)
+        return shown;
+    return shown.left(kLongestPathInBox / 2) + QChar(0x2026) + shown.right(kLongestPathInBox / 2);
+}
 
 QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
@@ -100,8 +113,9 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
     : settingsFile_(SettingsFile::ProfilePath(QStringLiteral("Tarvell"), LoadString(StringId::AppName)),
                     delays.stateSave),
       settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount), commands_(&LoadString),
-      requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); }),
-      fileWatcher_(delays.fileSettle)
+      requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); },
+                delays.requestRetry),
+      fileWatcher_(delays.fileSettle, this)
 {
     stateSaveTimer_.setInterval(delays.stateSave);
     LoadPictures();
@@ -257,13 +271,18 @@ void CVelmoraApp::ReloadMap(const QString& report)
     ShowStatus(report);
 }
 
-void CVelmoraApp::OnFileChangedOnDisk()
+// The reload waits among the requests bound to the file that changed: a map
+// opened meanwhile is not read in its place (its own changes are watched).
+void CVelmoraApp::OnFileChangedOnDisk(const QString& path)
 {
-    if (std::exchange(reloadWaiting_, true))
+    if (reloadWaiting_ == path)
         return;
-    requests_.Post([this] {
-        reloadWaiting_ = false;
-        ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске."));
+    reloadWaiting_ = path;
+    requests_.Post([this, path] {
+        if (reloadWaiting_ == path)
+            reloadWaiting_.clear();
+        if (document_->GetPathName() == path)
+            ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске."));
     });
 }
 
@@ -317,19 +336,31 @@ void CVelmoraApp::BindCollection()
             &QAction::setChecked);
 }
 
+// What is handed over while the window is busy waits in a bounded queue, and
+// is opened in one go once the window is free.
 void CVelmoraApp::OpenFromShell(const QString& path)
 {
-    requests_.Post([this, path] {
-        if (frame_->isHidden())
-            frame_->showMaximized();
-        else if (frame_->isMinimized())
-            frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
-        frame_->raise();
-        frame_->activateWindow();
-        if (path.isEmpty())
-            ShowStatus(QStringLiteral("Другой запуск программы передал пустое имя файла: открывать нечего."));
-        else
-            OpenMap(path);
+    const bool runPosted = !handOvers_.IsEmpty();
+    handOvers_.Add(path);
+    if (!runPosted)
+        requests_.Post([this] { OpenHandedOver(handOvers_.TakeAll()); });
+}
+
+void CVelmoraApp::OpenHandedOver(const QStringList& paths)
+{
+    if (frame_->isHidden())
+        frame_->showMaximized();
+    else if (frame_->isMinimized())
+        frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
+    frame_->raise();
+    frame_->activateWindow();
+    TellFailuresTogether([&] {
+        for (const QString& path : paths) {
+            if (path.isEmpty())
+                ShowStatus(QStringLiteral("Другой запуск программы передал пустое имя файла: открывать нечего."));
+            else
+                OpenMap(path);
+        }
     });
 }
 
@@ -381,12 +412,14 @@ void CVelmoraApp::OnOpenRecentFile(int index)
 // A game archive among the files brings the game's tiles in; maps open as ever.
 void CVelmoraApp::OnFilesDropped(const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        if (IsGameArchiveName(path))
-            ImportDroppedGraphics(path);
-        else
-            OpenMap(path);
-    }
+    TellFailuresTogether([&] {
+        for (const QString& path : paths) {
+            if (IsGameArchiveName(path))
+                ImportDroppedGraphics(path);
+            else
+                OpenMap(path);
+        }
+    });
 }
 
 void CVelmoraApp::ImportDroppedGraphics(const QString& path)
@@ -432,8 +465,10 @@ void CVelmoraApp::KeepStateAsItChanges()
     };
     connect(&recentFiles_, &RecentFileList::changed, this, saveSoon);
     connect(&frame_->Customization(), &CustomizationManager::changed, this, saveSoon);
-    connect(&settingsFile_, &SettingsFile::problemFound, this,
-            [this](const QString& problem) { frame_->statusBar()->showMessage(problem); });
+    // The settings are written once more as the application ends, after the
+    // window has gone: what they find then has no one to be told to.
+    connect(&settingsFile_, &SettingsFile::problemFound, frame_.get(),
+            [frame = frame_.get()](const QString& problem) { frame->statusBar()->showMessage(problem); });
 }
 
 void CVelmoraApp::SaveState()
@@ -451,9 +486,44 @@ void CVelmoraApp::SaveState()
 
 void CVelmoraApp::ReportFailure(const QString& path, const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, LoadString(StringId::AppName), message, QMessageBox::Ok,
+    if (gatheredFailures_)
+        gatheredFailures_->push_back({path, message});
+    else
+        ShowFailureBox(message, ShownInBox(path));
+}
+
+// The box lists the first failures; the rest are in its details, so that it
+// stays on the screen.
+void CVelmoraApp::TellFailuresTogether(const std::function<void()>& work)
+{
+    gatheredFailures_.emplace();
+    work();
+    const std::vector<FileFailure> failures = std::move(*gatheredFailures_);
+    gatheredFailures_.reset();
+    if (failures.size() == 1) {
+        ShowFailureBox(failures.front().message, ShownInBox(failures.front().path));
+        return;
+    }
+    if (failures.empty())
+        return;
+    QStringList lines;
+    for (const FileFailure& failure : failures)
+        lines += QStringLiteral("%1: %2").arg(ShownInBox(failure.path), failure.message);
+    const QString text = QStringLiteral("Не удалось открыть файлы (%1):").arg(failures.size());
+    if (lines.size() <= kFailuresListed) {
+        ShowFailureBox(text, lines.join(u'\n'));
+        return;
+    }
+    const QString more = QStringLiteral("…и ещё %1 (все — в подробностях).").arg(lines.size() - kFailuresListed);
+    ShowFailureBox(text, (lines.mid(0, kFailuresListed) << more).join(u'\n'), lines.join(u'\n'));
+}
+
+void CVelmoraApp::ShowFailureBox(const QString& text, const QString& informative, const QString& details)
+{
+    QMessageBox box(QMessageBox::Warning, LoadString(StringId::AppName), text, QMessageBox::Ok,
                     frame_ && frame_->isVisible() ? frame_.get() : nullptr);
-    box.setInformativeText(QDir::toNativeSeparators(DisplayPath(path)));
+    box.setInformativeText(informative);
+    box.setDetailedText(details);
     box.exec();
 }
 

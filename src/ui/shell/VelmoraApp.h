@@ -7,6 +7,7 @@
 #include "ui/commands/ContextMenuManager.h"
 #include "ui/print/DocumentPrinter.h"
 #include "ui/shell/FileChangeWatcher.h"
+#include "ui/shell/HandOverQueue.h"
 #include "ui/shell/PendingRequests.h"
 #include "ui/shell/SettingsFile.h"
 #include "ui/window/RecentFileList.h"
@@ -17,8 +18,10 @@
 #include <QTranslator>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CMainFrame;
 class CollectionPane;
@@ -37,6 +40,8 @@ struct AppDelays {
     // The recent files, the workspace and the settings are written this long
     // after a burst of changes begins.
     std::chrono::milliseconds stateSave = SettingsFile::kWriteDelay;
+    // Requests waiting for a busy window ask this often whether it is free.
+    std::chrono::milliseconds requestRetry = PendingRequests::kRetryDelay;
 };
 
 // The application: it binds the document, the view and the main window
@@ -78,7 +83,7 @@ private:
     void PreLoadState();
     void BindCommands();
     void ReloadMap(const QString& report);
-    void OnFileChangedOnDisk();
+    void OnFileChangedOnDisk(const QString& path);
     void OpenNeighbourMap(int step);
     void BindCollection();
     void ShowStatus(const QString& message);
@@ -88,6 +93,7 @@ private:
     void OnPictureSaved(const QString& written);
     void OnOpenRecentFile(int index);
     void OnFilesDropped(const QStringList& paths);
+    void OpenHandedOver(const QStringList& paths);
     void ImportDroppedGraphics(const QString& path);
     void OnAppAbout();
     void BindPrintCommands();
@@ -100,6 +106,10 @@ private:
     void KeepStateAsItChanges();
 
     void ReportFailure(const QString& path, const QString& message) override;
+    // Runs `work`, which may fail on several files, and tells their failures
+    // in one box once it is done rather than a box each.
+    void TellFailuresTogether(const std::function<void()>& work);
+    void ShowFailureBox(const QString& text, const QString& informative, const QString& details = {});
     void BeginWait() override;
     void EndWait() override;
     void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
@@ -120,7 +130,14 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<PictureSaveCommand> pictureSaver_;
     PendingRequests requests_;
-    bool reloadWaiting_ = false; // a change on disk waits among the requests
+    HandOverQueue handOvers_;
+    QString reloadWaiting_; // the file whose change on disk waits among the requests
+    struct FileFailure {
+        QString path;
+        QString message;
+    };
+    // While TellFailuresTogether runs: the failures met so far.
+    std::optional<std::vector<FileFailure>> gatheredFailures_;
     FileChangeWatcher fileWatcher_;
     OverviewPane* overview_ = nullptr;     // owned by the frame
     CollectionPane* collection_ = nullptr; // owned by the frame

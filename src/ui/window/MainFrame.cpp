@@ -157,10 +157,14 @@ void CMainFrame::CreateStatusBar()
 {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QString::number(PaneId::StatusBar));
-    // A command's prompt is a temporary message that hides this pane while
-    // the pointer is on the command.
+    // A command's prompt and the program's reports are temporary messages
+    // that take this pane's place while they show. The bar itself hides the
+    // pane only while it is on the screen: a message shown before the window
+    // would be drawn over the pane, so the pane follows the message here.
     messagePane_ = new QLabel(LoadString(StringId::Idle), bar);
     bar->addWidget(messagePane_, 1);
+    connect(bar, &QStatusBar::messageChanged, messagePane_,
+            [pane = messagePane_](const QString& message) { pane->setVisible(message.isEmpty()); });
     const auto indicator = [bar](int textId) {
         auto* label = new QLabel(bar);
         label->setAlignment(Qt::AlignCenter);
@@ -213,7 +217,9 @@ void CMainFrame::DeclareCustomization()
     });
     // From the current directory, not the program's.
     const QString userImages = QDir::current().filePath(kUserImagesFile);
-    customization_->Model().SetImages(UserImages::Load(userImages), userImages);
+    QString problem;
+    UserImages images = UserImages::Load(userImages, &problem);
+    customization_->Model().SetImages(std::move(images), userImages, problem);
 }
 
 QMenu* CMainFrame::createPopupMenu()
@@ -320,13 +326,17 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
         event->acceptProposedAction();
 }
 
+// The drag source waits until the drop returns: the files are told from the
+// event loop, so that whatever their opening shows (a message box) does not
+// hold it up.
 void CMainFrame::dropEvent(QDropEvent* event)
 {
     const QStringList paths = LocalFiles(event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    emit filesDropped(paths);
+    QMetaObject::invokeMethod(
+        this, [this, paths] { emit filesDropped(paths); }, Qt::QueuedConnection);
 }
 
 // Every pane area, the menu bar and the status bar included, offers the pane

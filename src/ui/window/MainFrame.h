@@ -44,6 +44,7 @@ public:
     void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area);
 
 signals:
+    // Files dropped on the window, told from the event loop after the drop.
     void filesDropped(const QStringList& paths);
     void closing();
 
