@@ -9,10 +9,10 @@
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/MapFolderScan.h"
+#include "core/catalogue/ThumbnailAtlas.h"
 #include "core/catalogue/ThumbnailCache.h"
 #include "core/map/H2Map.h"
 #include "core/render/TileAtlas.h"
-#include "core/render/TileAtlasLevels.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +46,9 @@ struct CachedCollection {
             file.write(samples[static_cast<std::size_t>(i) % samples.size()]);
         }
         QImage terrainImage;
-        const TileAtlasLevels atlases(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
+        const ThumbnailAtlas atlas(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
         for (const FoundMapFile& file : FindMapFiles(maps).maps)
-            ReadCatalogueEntry(file, &cache, &atlases);
+            ReadCatalogueEntry(file, &cache, &atlas);
     }
 };
 

@@ -147,15 +147,10 @@ TEST_F(MapCollection, FindsEveryMapOnceInTheCollectionsOrder)
     QFile map(At("Small.mp2"));
     EXPECT_EQ(tree.maps[Relative(tree.maps).indexOf("Small.mp2")].stamp.size, map.size());
 
-    EXPECT_EQ(FindMapFiles(root, [] { return false; }).folders, QStringList{root}) << "stopped after the root";
+    EXPECT_EQ(FindMapFiles(root, {}, [] { return false; }).folders, QStringList{root}) << "stopped after the root";
     const MapTree missing = FindMapFiles(At("Missing"));
     EXPECT_TRUE(missing.maps.isEmpty());
     EXPECT_FALSE(missing.error.isEmpty());
-
-    const FolderListing top = ListMapFolder(root);
-    EXPECT_EQ(Relative(top.maps),
-              QStringList({"ExtraLarge.hxc", "Large.h2c", "Medium.MX2", "Odd.mp2", "Small.mp2", "Атлантида.mp2"}));
-    EXPECT_EQ(top.folders, QStringList({At("broken"), At("locked"), At("nested"), At("Outside")}));
 }
 
 // What the list shows of a map is what reading the whole map gives; a broken

@@ -1,5 +1,6 @@
 #include "core/catalogue/CatalogueEntry.h"
 
+#include "core/catalogue/ThumbnailAtlas.h"
 #include "core/catalogue/ThumbnailCache.h"
 #include "core/map/H2Map.h"
 #include "core/map/MapGridFile.h"
@@ -46,14 +47,41 @@ std::optional<TerrainCensus> ParseCensus(const QByteArray& text, std::int64_t ti
     return census;
 }
 
+const QByteArray* TextOf(const ThumbnailCache::Found& thumbnail, const char* key)
+{
+    for (const auto& [name, value] : thumbnail.texts) {
+        if (name == key)
+            return &value;
+    }
+    return nullptr;
+}
+
 // The census kept with a current thumbnail, if it is there and sound.
 std::optional<TerrainCensus> CensusIn(const ThumbnailCache::Found& thumbnail, const CatalogueEntry& entry)
 {
-    for (const auto& [key, value] : thumbnail.texts) {
-        if (key == kCensusTextKey)
-            return ParseCensus(value, std::int64_t{entry.width} * entry.height);
-    }
-    return std::nullopt;
+    const QByteArray* census = TextOf(thumbnail, kCensusTextKey);
+    return census ? ParseCensus(*census, std::int64_t{entry.width} * entry.height) : std::nullopt;
+}
+
+// The cache's current thumbnail of the entry's file, if its picture decodes:
+// the texts of one that does not are not believed.
+std::optional<ThumbnailCache::Found> SoundThumbnail(const ThumbnailCache& cache, const CatalogueEntry& entry)
+{
+    std::optional<ThumbnailCache::Found> found = cache.Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal);
+    if (found && ThumbnailCache::LoadPicture(found->path, ThumbnailCache::Size::Normal).isNull())
+        return std::nullopt;
+    return found;
+}
+
+// Whether a thumbnail is to be made: there is none, or the program made it
+// (it keeps its census there) with other tiles. Another program's is left
+// as it is: the cache is shared.
+bool NeedsThumbnail(const std::optional<ThumbnailCache::Found>& thumbnail, const ThumbnailAtlas& atlas)
+{
+    if (!thumbnail)
+        return true;
+    const QByteArray* drawnWith = TextOf(*thumbnail, kAtlasTextKey);
+    return TextOf(*thumbnail, kCensusTextKey) && (!drawnWith || *drawnWith != atlas.digest);
 }
 
 // Counts the grid a run of tiles at a time, the runs going across rows so
@@ -84,26 +112,28 @@ void TakeHeader(CatalogueEntry& entry, const CH2Map& header)
     entry.facts = FactsOf(header);
 }
 
-// Draws the thumbnail of a counted map and keeps it with its census; a map
-// that cannot be drawn is marked so that it is not tried again.
+// Draws the thumbnail of a counted map and keeps it with its census and the
+// atlas's digest; a map that cannot be drawn is marked so that it is not
+// tried again.
 void StoreThumbnail(MapGridFile& grid, const CatalogueEntry& entry, const ThumbnailCache& cache,
-                    const TileAtlasLevels& atlases)
+                    const ThumbnailAtlas& atlas)
 {
     const QImage thumbnail = grid.Width() > 0 && grid.Height() > 0
-                                 ? MapThumbnail(grid, atlases, static_cast<int>(ThumbnailCache::Size::Normal))
+                                 ? MapThumbnail(grid, atlas.levels, static_cast<int>(ThumbnailCache::Size::Normal))
                                  : QImage();
     if (thumbnail.isNull())
         cache.StoreFailure(entry.path, entry.stamp);
     else
-        cache.Store(entry.path, entry.stamp, ThumbnailCache::Size::Normal, thumbnail,
-                    {{QByteArray(kCensusTextKey), CensusText(entry.census)}});
+        cache.Store(
+            entry.path, entry.stamp, ThumbnailCache::Size::Normal, thumbnail,
+            {{QByteArray(kCensusTextKey), CensusText(entry.census)}, {QByteArray(kAtlasTextKey), atlas.digest}});
 }
 
 } // namespace
 
 QString CatalogueEntry::FileName() const { return DisplayPath(path.mid(path.lastIndexOf(u'/') + 1)); }
 
-CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const TileAtlasLevels* atlases)
+CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const ThumbnailAtlas* atlas)
 {
     CatalogueEntry entry;
     entry.path = file.path;
@@ -119,19 +149,13 @@ CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache
     if (!grid.Open(file.path))
         return fail(grid.ErrorString());
     TakeHeader(entry, grid.Header());
-    const std::optional<ThumbnailCache::Found> thumbnail =
-        cache ? cache->Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal) : std::nullopt;
-    if (thumbnail) {
-        if (const std::optional<TerrainCensus> census = CensusIn(*thumbnail, entry)) {
-            entry.census = *census;
-            return entry;
-        }
-    }
-    if (!CountGrid(grid, entry.census))
+    const std::optional<ThumbnailCache::Found> thumbnail = cache ? SoundThumbnail(*cache, entry) : std::nullopt;
+    const std::optional<TerrainCensus> kept = thumbnail ? CensusIn(*thumbnail, entry) : std::nullopt;
+    if (kept)
+        entry.census = *kept;
+    else if (!CountGrid(grid, entry.census))
         return fail(grid.ErrorString());
-    // A current thumbnail made by another program is left as it is: the
-    // cache is shared, and it is only written where a thumbnail is missing.
-    if (cache && atlases && !thumbnail && !cache->HasFailure(entry.path, entry.stamp))
-        StoreThumbnail(grid, entry, *cache, *atlases);
+    if (cache && atlas && NeedsThumbnail(thumbnail, *atlas) && !cache->HasFailure(entry.path, entry.stamp))
+        StoreThumbnail(grid, entry, *cache, *atlas);
     return entry;
 }

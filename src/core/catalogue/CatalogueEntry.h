@@ -10,7 +10,7 @@
 #include <cstdint>
 
 class ThumbnailCache;
-class TileAtlasLevels;
+struct ThumbnailAtlas;
 
 // What the collection shows of one map file.
 struct CatalogueEntry {
@@ -35,11 +35,13 @@ inline constexpr char kCensusTextKey[] = "Thumb::X-Velmora::Terrain";
 
 // Reads what the collection needs of `file`: the header always (name,
 // description, size, facts); the census from the current thumbnail in
-// `cache` when that thumbnail carries it, so the grid is not read; else from
-// the grid, read a run of tiles at a time, and then, given `atlases` and no
-// current thumbnail nor failure mark in the cache, the thumbnail is made at
-// the normal size and stored with the census. A map that cannot be read gets
-// `error` (the words the window would use), and a failure mark in the cache.
-// `cache` and `atlases` may be null.
-CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache,
-                                  const TileAtlasLevels* atlases);
+// `cache` when that thumbnail carries it and its picture decodes, so the
+// grid is not read; else from the grid, read a run of tiles at a time. Given
+// `atlas`, a thumbnail is then made at the normal size and stored with the
+// census and the atlas's digest where there is none that decodes, or where
+// the program's own was drawn with another atlas, unless a failure is marked
+// for this version of the file; another program's current thumbnail is left
+// as it is. A map that cannot be read gets `error` (the words the window
+// would use), and a failure mark in the cache. `cache` and `atlas` may be
+// null.
+CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const ThumbnailAtlas* atlas);
