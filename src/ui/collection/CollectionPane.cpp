@@ -111,7 +111,7 @@ CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWid
                                const CollectionOptions& options)
     : QDockWidget(LoadString(PaneId::Collection).section(u'\n', 1), parent), settings_(settings),
       model_(new CatalogueModel(this)), filtered_(new CatalogueFilterModel(*model_, this)),
-      scan_(new CatalogueScan(options.limits, this)), thumbnails_(new CatalogueThumbnails(this))
+      scan_(new CatalogueScan(options.limits, this)), thumbnails_(new CatalogueThumbnails(this)), watcher_(this)
 {
     setObjectName(QString::number(PaneId::Collection));
     model_->SetPictureSource([this](const CatalogueEntry& entry) { return thumbnails_->Picture(entry); });
@@ -304,6 +304,7 @@ QWidget* CollectionPane::MakeStatusBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     progress_ = new OneLineLabel(bar);
+    progress_->setAccessibleName(QStringLiteral("Состояние коллекции"));
     cancel_ = new QToolButton(bar);
     cancel_->setText(QStringLiteral("&Прервать"));
     cancel_->setToolTip(QStringLiteral("Прервать чтение папки"));
