@@ -102,18 +102,18 @@ TEST_F(CachedCatalogue, FailuresAreMarkedAndAMarkedMapIsStillListed)
     EXPECT_TRUE(cache.HasFailure(empty.path, empty.stamp)) << "a map without tiles has no thumbnail to make";
 }
 
-// Cache files that are not what they seem: each is made again. The census
-// of a picture that does not decode is not believed; one that decodes keeps
-// its census, which does not hang on the tiles it was drawn with.
+// Cache files that are not what they seem are made again, with the census
+// of the map: a picture that does not decode is not believed once it is
+// checked, and a thumbnail of the program's drawn with other tiles is made
+// again from the map, its census with it.
 TEST_F(CachedCatalogue, ThumbnailsThatCannotBeTrustedAreMadeAgain)
 {
     const FoundMapFile map = Map(
         "Map.mp2", EncodeMapFile(4, 1, std::vector<MapTile>{MakeTile(0), MakeTile(40), MakeTile(41), MakeTile(420)}));
     const QByteArray counted = "1 2 0 0 0 0 0 0 1";
-    const QByteArray planted = "0 0 0 0 0 0 0 0 4"; // all beach
     const QString thumbnail = cache.ThumbnailPath(map.path, ThumbnailCache::Size::Normal);
     const auto storeOurs = [&](const QByteArray& atlasDigest) {
-        ThumbnailCache::Texts texts{{kCensusTextKey, planted}};
+        ThumbnailCache::Texts texts{{kCensusTextKey, "0 0 0 0 0 0 0 0 4"}}; // all beach
         if (!atlasDigest.isEmpty())
             texts.append({kAtlasTextKey, atlasDigest});
         ASSERT_TRUE(
@@ -122,7 +122,6 @@ TEST_F(CachedCatalogue, ThumbnailsThatCannotBeTrustedAreMadeAgain)
     const struct {
         const char* what;
         std::function<void()> plant;
-        QByteArray census; // shown, and kept with the new thumbnail
     } cases[] = {
         {"a picture that does not decode",
          [&] {
@@ -131,27 +130,27 @@ TEST_F(CachedCatalogue, ThumbnailsThatCannotBeTrustedAreMadeAgain)
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.seek(file.readAll().indexOf("IDAT") + 4);
              file.write(QByteArray(8, '\xFF')); // into the compressed picture
-         },
-         counted},
-        {"drawn with another atlas", [&] { storeOurs("0123456789abcdef"); }, planted},
-        {"drawn before atlases were recorded", [&] { storeOurs({}); }, planted},
+         }},
+        {"drawn with another atlas", [&] { storeOurs("0123456789abcdef"); }},
+        {"drawn before atlases were recorded", [&] { storeOurs({}); }},
         {"a failure mark of the file before its permissions were mended",
          [&] {
              QFile::remove(thumbnail);
              FileStamp before = map.stamp;
              --before.statusChanged;
              ASSERT_TRUE(cache.StoreFailure(map.path, before));
-         },
-         counted},
+         }},
     };
     for (const auto& c : cases) {
         c.plant();
-        const CatalogueEntry entry = ReadCatalogueEntry(map, &cache, &atlas);
+        CatalogueEntry entry = ReadCatalogueEntry(map, &cache, &atlas);
+        if (entry.censusFromThumbnail)
+            entry = RecheckCatalogueEntry(map, cache, &atlas).value_or(entry);
         QByteArrayList shown;
         for (const std::int32_t count : entry.census.counts)
             shown += QByteArray::number(count);
-        EXPECT_EQ(shown.join(' '), c.census) << c.what;
-        EXPECT_EQ(CensusTextOf(cache, map), c.census) << c.what;
+        EXPECT_EQ(shown.join(' '), counted) << c.what;
+        EXPECT_EQ(CensusTextOf(cache, map), counted) << c.what;
         const auto found = cache.Find(map.path, map.stamp, ThumbnailCache::Size::Normal);
         ASSERT_TRUE(found) << c.what;
         EXPECT_FALSE(ThumbnailCache::LoadPicture(found->path, ThumbnailCache::Size::Normal).isNull()) << c.what;

@@ -7,6 +7,9 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/ThumbnailAtlas.h"
+#include "core/catalogue/ThumbnailCache.h"
 #include "ui/collection/CatalogueFilterModel.h"
 #include "ui/collection/CatalogueModel.h"
 #include "ui/collection/CollectionPane.h"
@@ -456,6 +459,39 @@ TEST_F(FollowedTree, TheGridRedrawsTheCellOfAThumbnailThatArrives)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(nameCellTold, 20000));
+}
+
+// A thumbnail planted in the shared cache for a map, current by its texts,
+// with figures of its own and a picture that does not decode: the pane ends
+// up showing the map's own figures and a thumbnail that decodes.
+TEST_F(FollowedTree, TheFiguresOfABrokenThumbnailAreNotBelieved)
+{
+    MakeTree();
+    const QString map = At("A.mp2");
+    const ThumbnailCache cache;
+    CurrentThumbnailAtlas atlas;
+    ASSERT_NE(atlas.Get(), nullptr);
+    ASSERT_TRUE(cache.Store(map, StampOf(map).value(), ThumbnailCache::Size::Normal, QImage(8, 8, QImage::Format_RGB32),
+                            {{kCensusTextKey, "0 0 0 0 0 0 0 0 1296"}, {kAtlasTextKey, atlas.Get()->digest}}));
+    const QString thumbnail = cache.ThumbnailPath(map, ThumbnailCache::Size::Normal);
+    {
+        QFile file(thumbnail);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.readAll().indexOf("IDAT") + 4);
+        file.write(QByteArray(8, '\xFF'));
+    }
+    const auto pane = Pane();
+    ASSERT_TRUE(Lists(*pane, MapFilesUnder(files.Path("tree"))))
+        << ShownFiles(pane->Rows()).join(", ").toStdString() << pane->IsScanning();
+    const auto terrainOfA = [&] {
+        return pane->Rows()
+            .index(static_cast<int>(ShownFiles(pane->Rows()).indexOf("A.mp2")), CatalogueModel::Terrain)
+            .data()
+            .toString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !terrainOfA().startsWith("Побережье"); }, 20000))
+        << terrainOfA().toStdString();
+    EXPECT_FALSE(ThumbnailCache::LoadPicture(thumbnail, ThumbnailCache::Size::Normal).isNull());
 }
 
 } // namespace

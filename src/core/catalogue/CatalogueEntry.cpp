@@ -11,6 +11,7 @@
 #include <QByteArrayList>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -63,16 +64,6 @@ std::optional<TerrainCensus> CensusIn(const ThumbnailCache::Found& thumbnail, co
     return census ? ParseCensus(*census, std::int64_t{entry.width} * entry.height) : std::nullopt;
 }
 
-// The cache's current thumbnail of the entry's file, if its picture decodes:
-// the texts of one that does not are not believed.
-std::optional<ThumbnailCache::Found> SoundThumbnail(const ThumbnailCache& cache, const CatalogueEntry& entry)
-{
-    std::optional<ThumbnailCache::Found> found = cache.Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal);
-    if (found && ThumbnailCache::LoadPicture(found->path, ThumbnailCache::Size::Normal).isNull())
-        return std::nullopt;
-    return found;
-}
-
 // Whether a thumbnail is to be made: there is none, or the program made it
 // (it keeps its census there) with other tiles. Another program's is left
 // as it is: the cache is shared.
@@ -84,9 +75,10 @@ bool NeedsThumbnail(const std::optional<ThumbnailCache::Found>& thumbnail, const
     return TextOf(*thumbnail, kCensusTextKey) && (!drawnWith || *drawnWith != atlas.digest);
 }
 
-// Counts the grid a run of tiles at a time, the runs going across rows so
-// that a narrow map takes few reads. False when it could not be read.
-bool CountGrid(MapGridFile& grid, TerrainCensus& census)
+// Goes over the grid a run of tiles at a time, the runs going across rows so
+// that a narrow map takes few reads, handing each run and the grid index of
+// its first tile to `take`. False when it could not be read.
+bool GoOverGrid(MapGridFile& grid, const std::function<void(const MapTile*, std::int32_t, std::int64_t)>& take)
 {
     const std::int32_t width = grid.Width();
     if (width <= 0 || grid.Height() <= 0)
@@ -98,9 +90,15 @@ bool CountGrid(MapGridFile& grid, TerrainCensus& census)
         if (!grid.ReadTiles(static_cast<std::int32_t>(first / width), static_cast<std::int32_t>(first % width), count,
                             run.data()))
             return false;
-        CountTiles(census, run.data(), count);
+        take(run.data(), count, first);
     }
     return true;
+}
+
+bool CountGrid(MapGridFile& grid, TerrainCensus& census)
+{
+    return GoOverGrid(
+        grid, [&census](const MapTile* run, std::int32_t count, std::int64_t) { CountTiles(census, run, count); });
 }
 
 void TakeHeader(CatalogueEntry& entry, const CH2Map& header)
@@ -149,13 +147,56 @@ CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache
     if (!grid.Open(file.path))
         return fail(grid.ErrorString());
     TakeHeader(entry, grid.Header());
-    const std::optional<ThumbnailCache::Found> thumbnail = cache ? SoundThumbnail(*cache, entry) : std::nullopt;
-    const std::optional<TerrainCensus> kept = thumbnail ? CensusIn(*thumbnail, entry) : std::nullopt;
+    const std::optional<ThumbnailCache::Found> thumbnail =
+        cache ? cache->Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal) : std::nullopt;
+    // A thumbnail made again keeps the census counted now, never the one it
+    // replaces.
+    const bool remake =
+        cache && atlas && NeedsThumbnail(thumbnail, *atlas) && !cache->HasFailure(entry.path, entry.stamp);
+    const std::optional<TerrainCensus> kept = thumbnail && !remake ? CensusIn(*thumbnail, entry) : std::nullopt;
+    entry.censusFromThumbnail = kept.has_value();
     if (kept)
         entry.census = *kept;
     else if (!CountGrid(grid, entry.census))
         return fail(grid.ErrorString());
-    if (cache && atlas && NeedsThumbnail(thumbnail, *atlas) && !cache->HasFailure(entry.path, entry.stamp))
+    if (remake)
         StoreThumbnail(grid, entry, *cache, *atlas);
     return entry;
+}
+
+std::optional<CatalogueEntry> RecheckCatalogueEntry(const FoundMapFile& file, const ThumbnailCache& cache,
+                                                    const ThumbnailAtlas* atlas)
+{
+    const QString thumbnail = cache.ThumbnailPath(file.path, ThumbnailCache::Size::Normal);
+    if (!ThumbnailCache::LoadPicture(thumbnail, ThumbnailCache::Size::Normal).isNull())
+        return std::nullopt;
+    cache.Remove(file.path, ThumbnailCache::Size::Normal);
+    return ReadCatalogueEntry(file, &cache, atlas);
+}
+
+CatalogueMap ReadCatalogueMap(const FoundMapFile& file)
+{
+    CatalogueMap map;
+    CatalogueEntry& entry = map.entry;
+    entry.path = file.path;
+    entry.stamp = file.stamp;
+    MapGridFile grid;
+    if (!grid.Open(file.path)) {
+        entry.error = grid.ErrorString();
+        return map;
+    }
+    TakeHeader(entry, grid.Header());
+    ActionTiles actions(entry.width, entry.height);
+    const bool read = GoOverGrid(grid, [&](const MapTile* run, std::int32_t count, std::int64_t first) {
+        CountTiles(entry.census, run, count);
+        actions.Collect(run, count, first);
+    });
+    if (!read) {
+        entry.error = grid.ErrorString();
+        return map;
+    }
+    ObjectsRead objects = grid.ReadObjects(actions);
+    map.objects = std::move(objects.objects);
+    map.objectsFailure = std::move(objects.failure);
+    return map;
 }

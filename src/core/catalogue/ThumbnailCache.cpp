@@ -251,6 +251,11 @@ bool ThumbnailCache::Store(const QString& absolutePath, const FileStamp& stamp, 
     return WriteCacheFile(ThumbnailPath(absolutePath, size), FittedPicture(picture, int(size)), texts, error);
 }
 
+void ThumbnailCache::Remove(const QString& absolutePath, Size size) const
+{
+    ::unlink(PathToNative(ThumbnailPath(absolutePath, size)).constData());
+}
+
 bool ThumbnailCache::StoreFailure(const QString& absolutePath, const FileStamp& stamp, QString* error) const
 {
     QImage transparent(1, 1, QImage::Format_RGBA8888);

@@ -70,6 +70,10 @@ public:
     bool Store(const QString& absolutePath, const FileStamp& stamp, Size size, const QImage& picture,
                const Texts& extra, QString* error = nullptr) const;
 
+    // Removes the file's thumbnail, one found broken; a link in its place is
+    // removed itself.
+    void Remove(const QString& absolutePath, Size size) const;
+
     // Marks that no thumbnail can be made of this version of the file, by
     // the same rules as Store.
     bool StoreFailure(const QString& absolutePath, const FileStamp& stamp, QString* error = nullptr) const;

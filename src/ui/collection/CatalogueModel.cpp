@@ -55,9 +55,15 @@ void CatalogueModel::Reset(const QString& root)
 void CatalogueModel::Put(const QList<CatalogueEntry>& entries)
 {
     QList<CatalogueEntry> added;
+    QHash<QString, qsizetype> addedAt; // a path read twice in one batch takes the later entry
     for (const CatalogueEntry& entry : entries) {
         const int row = RowOf(entry.path);
         if (row < 0) {
+            if (const auto at = addedAt.constFind(entry.path); at != addedAt.cend()) {
+                added[*at] = entry;
+                continue;
+            }
+            addedAt.insert(entry.path, added.size());
             added += entry;
             continue;
         }

@@ -30,8 +30,8 @@ public:
     void Reset(const QString& root);
     const QString& Root() const { return root_; }
 
-    // New entries are appended; an entry whose path is listed already
-    // replaces it.
+    // New entries are appended; an entry whose path is listed already, or
+    // comes again later in `entries`, replaces it.
     void Put(const QList<CatalogueEntry>& entries);
     void Remove(const QStringList& paths);
     void PictureArrived(const QString& path);

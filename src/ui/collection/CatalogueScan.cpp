@@ -108,11 +108,22 @@ void CatalogueScan::ReadAll(Batches& batches, const QList<FoundMapFile>& files)
     const ThumbnailAtlas* atlas = atlas_.Get();
     const int total = static_cast<int>(files.size());
     int read = 0;
+    QList<FoundMapFile> fromThumbnails;
     for (const FoundMapFile& file : files) {
         if (batches.Cancelled())
             return;
         batches.Progress(++read, total);
-        batches.Add(ReadCatalogueEntry(file, &cache_, atlas));
+        CatalogueEntry entry = ReadCatalogueEntry(file, &cache_, atlas);
+        if (entry.censusFromThumbnail)
+            fromThumbnails += file;
+        batches.Add(std::move(entry));
+    }
+    // The list whole, the thumbnails its figures came from are checked.
+    for (const FoundMapFile& file : fromThumbnails) {
+        if (batches.Cancelled())
+            return;
+        if (std::optional<CatalogueEntry> again = RecheckCatalogueEntry(file, cache_, atlas))
+            batches.Add(std::move(*again));
     }
 }
 
