@@ -1,18 +1,22 @@
 // The collection's listing of 1,000 maps whose thumbnails are cached (the
 // folder walk and each map's entry, its census taken from the thumbnail),
-// against reading the same files whole as the program opens a map. And the
-// memory a list of 10,000 entries takes, its objects and their texts.
+// against reading the same files whole as the program opens a map. The
+// memory a list of 10,000 entries takes, its objects and their texts. And
+// the peak memory of --catalog --json on a folder holding a sparse map that
+// declares 14,654 x 14,654 tiles (4 GB of grid, a few kilobytes on disk),
+// against the plain --catalog of the same folder.
 
+#include "PeakMemory.h"
 #include "RatioReporter.h"
 #include "SampleMap.h"
 #include "SampleMapFile.h"
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/MapFolderScan.h"
+#include "core/catalogue/ThumbnailAtlas.h"
 #include "core/catalogue/ThumbnailCache.h"
 #include "core/map/H2Map.h"
 #include "core/render/TileAtlas.h"
-#include "core/render/TileAtlasLevels.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +50,9 @@ struct CachedCollection {
             file.write(samples[static_cast<std::size_t>(i) % samples.size()]);
         }
         QImage terrainImage;
-        const TileAtlasLevels atlases(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
+        const ThumbnailAtlas atlas(BuildTileAtlas(DefaultTerrainPath(), terrainImage));
         for (const FoundMapFile& file : FindMapFiles(maps).maps)
-            ReadCatalogueEntry(file, &cache, &atlases);
+            ReadCatalogueEntry(file, &cache, &atlas);
     }
 };
 
@@ -126,8 +130,24 @@ void MemoryOfTenThousandEntries(benchmark::State& state)
         state.SkipWithError("the list takes more memory than its goal");
 }
 
+void PeakMemoryCatalogueJsonOfSparseMap(benchmark::State& state)
+{
+    constexpr int kDeclaredSide = 14654;
+    const QTemporaryDir directory;
+    QFile sparse(directory.filePath("sparse.mp2"));
+    // Growing the file by resize leaves a hole where the grid would be.
+    if (!sparse.open(QIODevice::WriteOnly) || sparse.write(EncodeMapFile(kDeclaredSide, kDeclaredSide, {})) < 0
+        || !sparse.resize(CH2Map::kHeaderSize + qint64{kDeclaredSide} * kDeclaredSide * qint64{sizeof(MapTile)})) {
+        state.SkipWithError("could not write the map");
+        return;
+    }
+    sparse.close();
+    ComparePeaks(state, {"--catalog", directory.path(), "--json"}, {"--catalog", directory.path()}, 1.5);
+}
+
 BENCHMARK(ReadCollectionWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListCachedCollection)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryCatalogueJsonOfSparseMap)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(MemoryOfTenThousandEntries)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const RegisterPair kListing("ListCachedCollection", "ReadCollectionWhole", "at most 2");

@@ -1,7 +1,10 @@
 // Exporting a whole map as PNG, streamed in bands, against drawing the whole
-// picture and saving it with Qt's own PNG writer; and the peak memory of the
-// program exporting a map of 512 x 512 tiles.
+// picture and saving it with Qt's own PNG writer; the peak memory of the
+// program exporting a map of 512 x 512 tiles; and that of a map 100,000 tiles
+// wide and one tall, whose bands are bounded by bytes, against the same map
+// turned on its side.
 
+#include "PeakMemory.h"
 #include "RatioReporter.h"
 #include "SampleMap.h"
 
@@ -92,9 +95,28 @@ void PeakMemoryExport512(benchmark::State& state)
         state.counters["peak_MB"] = peak.readAll().trimmed().toDouble() / 1024.0;
 }
 
+// A row of 100,000 tiles drawn whole would take 400 MB at 1:1.
+void PeakMemoryExportWideMap(benchmark::State& state)
+{
+    constexpr std::int32_t kLongSide = 100000;
+    const QTemporaryDir directory;
+    const auto write = [&directory](const char* name, std::int32_t width, std::int32_t height) {
+        QFile file(directory.filePath(name));
+        const std::vector<MapTile> tiles = GenerateTerrain(width, height, 3);
+        return file.open(QIODevice::WriteOnly) && file.write(EncodeMapFile(width, height, tiles)) > 0;
+    };
+    if (!write("Wide.mp2", kLongSide, 1) || !write("Tall.mp2", 1, kLongSide)) {
+        state.SkipWithError("could not write the maps");
+        return;
+    }
+    ComparePeaks(state, {"--export", directory.filePath("Wide.png"), directory.filePath("Wide.mp2")},
+                 {"--export", directory.filePath("Tall.png"), directory.filePath("Tall.mp2")}, 2);
+}
+
 BENCHMARK(ExportPngInBands144)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(QtSavePng144)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PeakMemoryExport512)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(PeakMemoryExportWideMap)->Unit(benchmark::kSecond)->Iterations(1);
 
 const RegisterPair kExportPng("ExportPngInBands144/iterations:3", "QtSavePng144/iterations:3", "at most 0.35");
 

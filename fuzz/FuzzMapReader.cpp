@@ -1,8 +1,9 @@
 // Reads arbitrary bytes as a map file, its objects after the grid included,
 // and, when a grid results, counts and draws part of it with its markers,
 // and names the scenario's conditions and every object. The same bytes are
-// also read from a file as the collection reads them, header and streamed
-// grid, which must agree with the whole map whenever that was read.
+// also read from a file as the collection reads them, header, streamed grid
+// and the objects after it, which must agree with the whole map whenever that
+// was read.
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/FileStamp.h"
@@ -27,7 +28,7 @@
 namespace {
 
 // The collection's reading of `bytes`, from a file as it reads maps.
-CatalogueEntry EntryOf(const QByteArray& bytes)
+CatalogueMap CatalogueMapOf(const QByteArray& bytes)
 {
     static const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("input.mp2"));
@@ -35,7 +36,7 @@ CatalogueEntry EntryOf(const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         __builtin_trap(); // the fuzzer's own folder must take the input
     file.close();
-    return ReadCatalogueEntry({path, StampOf(path).value_or(FileStamp{})}, nullptr, nullptr);
+    return ReadCatalogueMap({path, StampOf(path).value_or(FileStamp{})});
 }
 
 } // namespace
@@ -43,7 +44,8 @@ CatalogueEntry EntryOf(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const CatalogueEntry entry = EntryOf(bytes);
+    const CatalogueMap catalogued = CatalogueMapOf(bytes);
+    const CatalogueEntry& entry = catalogued.entry;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CArchive archive(&buffer);
@@ -65,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0; // an input error of the device, which a buffer never has
     }
+    if (bool(catalogued.objects) != bool(map.objects) || catalogued.objectsFailure != map.objectsFailure
+        || (map.objects && catalogued.objects->markers.size() != map.objects->markers.size()))
+        __builtin_trap(); // the objects read after a streamed grid must be the window's
     const MapFacts facts = FactsOf(map);
     VictoryLabel(facts.victory, map.objects.get());
     LossLabel(facts.loss, map.objects.get());

@@ -7,13 +7,17 @@
 
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/FileStamp.h"
+#include "core/catalogue/ThumbnailAtlas.h"
 #include "core/catalogue/ThumbnailCache.h"
 #include "core/render/TileAtlas.h"
-#include "core/render/TileAtlasLevels.h"
 
+#include <QByteArrayList>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -38,7 +42,7 @@ protected:
     }
     TestFiles files;
     ThumbnailCache cache{files.Path("cache")};
-    TileAtlasLevels atlases{[] {
+    ThumbnailAtlas atlas{[] {
         QImage terrain;
         return BuildTileAtlas(DefaultTerrainPath(), terrain);
     }()};
@@ -49,7 +53,7 @@ TEST_F(CachedCatalogue, TheCensusIsKeptWithTheThumbnailAndReadBackFromIt)
     // 4 x 1 tiles: water, grass, grass, beach.
     const FoundMapFile map = Map(
         "Map.mp2", EncodeMapFile(4, 1, std::vector<MapTile>{MakeTile(0), MakeTile(40), MakeTile(41), MakeTile(420)}));
-    const CatalogueEntry cold = ReadCatalogueEntry(map, &cache, &atlases);
+    const CatalogueEntry cold = ReadCatalogueEntry(map, &cache, &atlas);
     ASSERT_TRUE(cold.Readable());
     EXPECT_EQ(CensusTextOf(cache, map), "1 2 0 0 0 0 0 0 1");
 
@@ -65,8 +69,8 @@ TEST_F(CachedCatalogue, TheCensusIsKeptWithTheThumbnailAndReadBackFromIt)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(cache.Store(map.path, map.stamp, ThumbnailCache::Size::Normal, QImage(4, 1, QImage::Format_RGB32),
-                                {{kCensusTextKey, c.stored}}));
-        EXPECT_EQ(ReadCatalogueEntry(map, &cache, &atlases).census.counts, c.read) << c.stored.constData();
+                                {{kCensusTextKey, c.stored}, {kAtlasTextKey, atlas.digest}}));
+        EXPECT_EQ(ReadCatalogueEntry(map, &cache, &atlas).census.counts, c.read) << c.stored.constData();
         EXPECT_EQ(CensusTextOf(cache, map), c.stored) << "a current thumbnail is not replaced";
     }
 }
@@ -75,7 +79,7 @@ TEST_F(CachedCatalogue, AnotherProgramsThumbnailIsLeftAlone)
 {
     const FoundMapFile map = Map("Map.mp2", MakeSampleMap(8, 8, 1));
     ASSERT_TRUE(cache.Store(map.path, map.stamp, ThumbnailCache::Size::Normal, QImage(8, 8, QImage::Format_RGB32), {}));
-    const CatalogueEntry entry = ReadCatalogueEntry(map, &cache, &atlases);
+    const CatalogueEntry entry = ReadCatalogueEntry(map, &cache, &atlas);
     EXPECT_EQ(std::accumulate(entry.census.counts.begin(), entry.census.counts.end(), 0), 64);
     EXPECT_EQ(CensusTextOf(cache, map), "no census");
 }
@@ -83,19 +87,76 @@ TEST_F(CachedCatalogue, AnotherProgramsThumbnailIsLeftAlone)
 TEST_F(CachedCatalogue, FailuresAreMarkedAndAMarkedMapIsStillListed)
 {
     const FoundMapFile broken = Map("Broken.mp2", "not a map");
-    EXPECT_FALSE(ReadCatalogueEntry(broken, &cache, &atlases).Readable());
+    EXPECT_FALSE(ReadCatalogueEntry(broken, &cache, &atlas).Readable());
     EXPECT_TRUE(cache.HasFailure(broken.path, broken.stamp));
 
     const FoundMapFile marked = Map("Marked.mp2", MakeSampleMap(8, 8, 2));
     ASSERT_TRUE(cache.StoreFailure(marked.path, marked.stamp));
-    const CatalogueEntry entry = ReadCatalogueEntry(marked, &cache, &atlases);
+    const CatalogueEntry entry = ReadCatalogueEntry(marked, &cache, &atlas);
     EXPECT_TRUE(entry.Readable());
     EXPECT_EQ(entry.width, 8);
     EXPECT_EQ(CensusTextOf(cache, marked), "no thumbnail") << "not tried again";
 
     const FoundMapFile empty = Map("Empty.mp2", EncodeMapFile(0, 0, {}));
-    EXPECT_TRUE(ReadCatalogueEntry(empty, &cache, &atlases).Readable());
+    EXPECT_TRUE(ReadCatalogueEntry(empty, &cache, &atlas).Readable());
     EXPECT_TRUE(cache.HasFailure(empty.path, empty.stamp)) << "a map without tiles has no thumbnail to make";
+}
+
+// Cache files that are not what they seem are made again, with the census
+// of the map: a picture that does not decode is not believed once it is
+// checked, and a thumbnail of the program's drawn with other tiles is made
+// again from the map, its census with it.
+TEST_F(CachedCatalogue, ThumbnailsThatCannotBeTrustedAreMadeAgain)
+{
+    const FoundMapFile map = Map(
+        "Map.mp2", EncodeMapFile(4, 1, std::vector<MapTile>{MakeTile(0), MakeTile(40), MakeTile(41), MakeTile(420)}));
+    const QByteArray counted = "1 2 0 0 0 0 0 0 1";
+    const QString thumbnail = cache.ThumbnailPath(map.path, ThumbnailCache::Size::Normal);
+    const auto storeOurs = [&](const QByteArray& atlasDigest) {
+        ThumbnailCache::Texts texts{{kCensusTextKey, "0 0 0 0 0 0 0 0 4"}}; // all beach
+        if (!atlasDigest.isEmpty())
+            texts.append({kAtlasTextKey, atlasDigest});
+        ASSERT_TRUE(
+            cache.Store(map.path, map.stamp, ThumbnailCache::Size::Normal, QImage(4, 1, QImage::Format_RGB32), texts));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a picture that does not decode",
+         [&] {
+             storeOurs(atlas.digest);
+             QFile file(thumbnail);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(file.readAll().indexOf("IDAT") + 4);
+             file.write(QByteArray(8, '\xFF')); // into the compressed picture
+         }},
+        {"drawn with another atlas", [&] { storeOurs("0123456789abcdef"); }},
+        {"drawn before atlases were recorded", [&] { storeOurs({}); }},
+        {"a failure mark of the file before its permissions were mended",
+         [&] {
+             QFile::remove(thumbnail);
+             FileStamp before = map.stamp;
+             --before.statusChanged;
+             ASSERT_TRUE(cache.StoreFailure(map.path, before));
+         }},
+    };
+    for (const auto& c : cases) {
+        c.plant();
+        CatalogueEntry entry = ReadCatalogueEntry(map, &cache, &atlas);
+        if (entry.censusFromThumbnail)
+            entry = RecheckCatalogueEntry(map, cache, &atlas).value_or(entry);
+        QByteArrayList shown;
+        for (const std::int32_t count : entry.census.counts)
+            shown += QByteArray::number(count);
+        EXPECT_EQ(shown.join(' '), counted) << c.what;
+        EXPECT_EQ(CensusTextOf(cache, map), counted) << c.what;
+        const auto found = cache.Find(map.path, map.stamp, ThumbnailCache::Size::Normal);
+        ASSERT_TRUE(found) << c.what;
+        EXPECT_FALSE(ThumbnailCache::LoadPicture(found->path, ThumbnailCache::Size::Normal).isNull()) << c.what;
+        EXPECT_TRUE(found->texts.contains({kAtlasTextKey, atlas.digest})) << c.what;
+        EXPECT_FALSE(cache.HasFailure(map.path, map.stamp)) << c.what;
+    }
 }
 
 } // namespace

@@ -15,12 +15,14 @@
 #include "core/platform/Archive.h"
 #include "core/platform/FilePaths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +113,7 @@ protected:
 };
 
 // The order of the collection: part by part, natural, letter case aside,
-// Russian names read as the user reads them; the locked folder is passed
+// names that are not UTF-8 last; the locked folder is passed
 // over, the loop read once, a folder of the tree listed under its own path
 // and not under a link to it, FIFOs and dangling links left alone.
 const QStringList kExpectedOrder = {
@@ -127,7 +129,7 @@ const QStringList kExpectedOrder = {
     "Odd.mp2",
     "Outside/Far.mp2",
     "Small.mp2",
-    "Атлантида.mp2",
+    QString(9, QChar::ReplacementCharacter) + ".mp2", // Атлантида in code page 1251
 };
 
 TEST_F(MapCollection, FindsEveryMapOnceInTheCollectionsOrder)
@@ -147,15 +149,10 @@ TEST_F(MapCollection, FindsEveryMapOnceInTheCollectionsOrder)
     QFile map(At("Small.mp2"));
     EXPECT_EQ(tree.maps[Relative(tree.maps).indexOf("Small.mp2")].stamp.size, map.size());
 
-    EXPECT_EQ(FindMapFiles(root, [] { return false; }).folders, QStringList{root}) << "stopped after the root";
+    EXPECT_EQ(FindMapFiles(root, {}, [] { return false; }).folders, QStringList{root}) << "stopped after the root";
     const MapTree missing = FindMapFiles(At("Missing"));
     EXPECT_TRUE(missing.maps.isEmpty());
     EXPECT_FALSE(missing.error.isEmpty());
-
-    const FolderListing top = ListMapFolder(root);
-    EXPECT_EQ(Relative(top.maps),
-              QStringList({"ExtraLarge.hxc", "Large.h2c", "Medium.MX2", "Odd.mp2", "Small.mp2", "Атлантида.mp2"}));
-    EXPECT_EQ(top.folders, QStringList({At("broken"), At("locked"), At("nested"), At("Outside")}));
 }
 
 // What the list shows of a map is what reading the whole map gives; a broken
@@ -190,7 +187,9 @@ TEST_F(MapCollection, EntriesAgreeWithTheWholeMap)
     EXPECT_EQ(errorOf("broken/Empty.mp2"), "В файле нет карты.");
     EXPECT_EQ(errorOf("broken/WrongMagic.mp2"), "В файле нет карты.");
     EXPECT_EQ(errorOf("broken/ShortGrid.mp2"), "Непредусмотренный формат файла.");
-    EXPECT_EQ(ReadCatalogueEntry({At("Атлантида.mp2"), {}}, nullptr, nullptr).FileName(), "Атлантида.mp2");
+    EXPECT_EQ(
+        ReadCatalogueEntry({PathFromNative(NativeBytes({}) + '/' + kForeignName), {}}, nullptr, nullptr).FileName(),
+        kExpectedOrder.last());
 }
 
 // --catalog --json gives, per map in the collection's order, the object
@@ -243,13 +242,68 @@ TEST_F(MapCollection, CatalogRowsAreTabSeparatedAndAMissingFolderFails)
     EXPECT_EQ(small.mid(1, 6), QStringList({"Velmora sample", "S 36", "2 чел.: синий, красный", "Обычная",
                                             "Победить всех", "Потерять всё"}));
     EXPECT_EQ(small.size(), 8);
-    EXPECT_TRUE(rows.last().startsWith(At("Атлантида.mp2") + "\t"));
+    EXPECT_TRUE(rows.last().startsWith(At(kExpectedOrder.last()) + "\t"));
     EXPECT_TRUE(rows[rows.indexOf(QRegularExpression(".*/Odd.mp2\t.*"))].contains("\t16400 x 2\t"));
 
     const ProcessResult missing = RunVelmora({"--catalog", At("Missing")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.errors.startsWith("velmora: " + At("Missing") + ": ")) << missing.errors.toStdString();
+}
+
+// Two files whose names look alike, "абв.mp2" in code page 1251 and in
+// UTF-8, are never shown as each other: the one that is not UTF-8 shows its
+// bytes as U+FFFD, and JSON gives its exact bytes. A right-to-left override
+// in a name is shown as an escape, so no name passes for another.
+TEST(CatalogueNames, NamesThatLookAlikeAreToldApart)
+{
+    TestFiles files;
+    const QByteArray folder = QFile::encodeName(QDir(files.Path({})).absolutePath());
+    const QByteArray foreign = folder + "/\xE0\xE1\xE2.mp2";
+    const QByteArray map = MapOfSide(4, 4, 1);
+    const QByteArrayList names = {foreign, folder + "/абв.mp2", folder + "/x\xE2\x80\xAEgpm.mp2"};
+    const auto removeNames = qScopeGuard([&names] { // Qt cannot remove a name that is not UTF-8
+        for (const QByteArray& name : names)
+            ::unlink(name.constData());
+    });
+    for (const QByteArray& name : names) {
+        QFile file;
+        ASSERT_TRUE(file.open(::open(name.constData(), O_WRONLY | O_CREAT, 0600), QIODevice::WriteOnly,
+                              QFileDevice::AutoCloseHandle));
+        ASSERT_EQ(file.write(map), map.size());
+    }
+    const QString root = PathFromNative(folder);
+    const QString shownForeign = root + "/" + QString(3, QChar::ReplacementCharacter) + ".mp2";
+
+    const ProcessResult plain = RunVelmora({"--catalog", root});
+    QStringList shown;
+    for (const QString& row : plain.out.split('\n', Qt::SkipEmptyParts))
+        shown += row.section('\t', 0, 0);
+    EXPECT_EQ(shown, (QStringList{root + "/x\\u202Egpm.mp2", root + "/абв.mp2", shownForeign}));
+
+    const QJsonArray catalogued =
+        QJsonDocument::fromJson(RunVelmora({"--catalog", root, "--json"}).out.toUtf8())["maps"].toArray();
+    // --stats --json, as it reads the map: the program's arguments are bytes,
+    // which a test's QProcess cannot pass as they are.
+    const auto stated = [&map](const QString& path) {
+        QBuffer bytes;
+        bytes.setData(map);
+        bytes.open(QIODevice::ReadOnly);
+        CArchive archive(&bytes);
+        CH2Map read;
+        read.Serialize(archive);
+        return StatisticsJson(MapStatistics::Of(path, read));
+    };
+    ASSERT_EQ(catalogued.size(), 3);
+    for (const QJsonObject& json : {catalogued[2].toObject(), stated(PathFromNative(foreign))}) {
+        EXPECT_EQ(json["file"].toString(), shownForeign);
+        EXPECT_EQ(QByteArray::fromBase64(json["file_bytes"].toString().toLatin1()), foreign);
+    }
+    for (const QJsonObject& json : {catalogued[1].toObject(), stated(root + "/абв.mp2")}) {
+        EXPECT_EQ(json["file"].toString(), root + "/абв.mp2");
+        EXPECT_FALSE(json.contains("file_bytes")) << "a UTF-8 name is exact as it is";
+    }
+    EXPECT_EQ(catalogued[0]["file"].toString(), root + QString::fromUtf8("/x\xE2\x80\xAEgpm.mp2")) << "JSON keeps it";
 }
 
 TEST(CatalogueOrder, ComparesPartByPartNaturallyWithAFixedTieBreak)
@@ -263,7 +317,8 @@ TEST(CatalogueOrder, ComparesPartByPartNaturallyWithAFixedTieBreak)
         {"/maps/b.mp2", "/maps/sub/a.mp2"}, // a file and a folder by their names
         {"/maps/A/z.mp2", "/maps/a/b.mp2"}, // a folder's maps stay together
         {"/maps", "/maps/a.mp2"},
-        {PathFromNative("/maps/\xC1.mp2"), "/maps/В.mp2"}, // "Б" in code page 1251
+        {"/maps/В.mp2", PathFromNative("/maps/\xC1.mp2")},                    // "Б" in code page 1251: shown as U+FFFD
+        {PathFromNative("/maps/\xC1.mp2"), PathFromNative("/maps/\xC2.mp2")}, // shown alike: by their bytes
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(CataloguePathLess(c.before, c.after)) << c.before.toStdString() << " < " << c.after.toStdString();

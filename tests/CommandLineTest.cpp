@@ -184,8 +184,8 @@ TEST_F(CommandLine, AFullDiskIsToldPlainly)
 } // namespace
 
 // Texts from a map and names of files cannot steer the terminal: in plain text
-// every control character is shown as an escape and each field keeps its own
-// line; JSON keeps the texts exact.
+// every control character and format control is shown as an escape and each
+// field keeps its own line; JSON keeps the texts exact.
 TEST_F(CommandLine, ControlCharactersInTextsAndNamesAreShownAsEscapes)
 {
     constexpr int kNameOffset = 58;
@@ -211,6 +211,8 @@ TEST_F(CommandLine, ControlCharactersInTextsAndNamesAreShownAsEscapes)
          "Evil\\x1B[31m\\nName.mp2"},
         {"a file named with C1's CSI", "Isle", "Sea", QString::fromUtf16(u"Csi\u009B31m.mp2"), "Isle", "Sea",
          "Csi\\u009B31m.mp2"},
+        {"format controls: a right-to-left override in a file's name, a soft hyphen in a map's", "Is\xADle", "Sea",
+         QString::fromUtf16(u"Rtl\u202Egpm.mp2"), "Is\\u00ADle", "Sea", "Rtl\\u202Egpm.mp2"},
     };
     // Escaped texts take no more lines than plain ones.
     const qsizetype plainLines =

@@ -1,12 +1,15 @@
 #include "MapFixtures.h"
+#include "ObjectFixtures.h"
 #include "PictureFixtures.h"
 #include "ProcessRun.h"
 #include "TestFiles.h"
 
 #include "core/image/MapExport.h"
+#include "core/image/MapPicturePng.h"
 #include "core/map/AtlasGeometry.h"
 #include "core/render/TileAtlasLevels.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -297,6 +300,61 @@ TEST_F(Export, PictureBeyondWhatPngHoldsIsRefused)
 } // namespace
 
 namespace {
+
+// The bands never show in the picture: a map drawn in stripes of pixel rows,
+// a chunk of columns at a time, as a map too wide for whole rows of tiles is,
+// gives the very bytes of the picture drawn in whole rows, markers included.
+TEST(ExportBands, StripesGiveTheBytesOfWholeRows)
+{
+    const auto map = ReadWholeMap(EveryObjectMap().File());
+    ASSERT_TRUE(map->objects);
+    const TileAtlasLevels atlases(CellColourAtlas());
+    const auto picture = [&](int level, qint64 bandBytes) {
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        EXPECT_EQ(
+            WriteMapPicturePng(*map, atlases.At(level), TileSizeAt(level), bytes, {}, map->objects.get(), bandBytes),
+            QString());
+        return bytes.data();
+    };
+    for (int level = 0; level < kZoomLevels; ++level) {
+        const int tileSize = TileSizeAt(level);
+        const qint64 tileBytes = qint64{tileSize} * tileSize * 4;
+        const QByteArray whole = picture(level, kExportBandBytes);
+        ASSERT_FALSE(PlanExportBands(map->width, map->height, tileSize).striped);
+        for (const qint64 bandBytes : {qint64{1}, 3 * tileBytes, map->width * tileBytes - 1}) {
+            ASSERT_TRUE(PlanExportBands(map->width, map->height, tileSize, bandBytes).striped);
+            EXPECT_EQ(picture(level, bandBytes), whole) << "level " << level << ", bands of " << bandBytes << " bytes";
+        }
+    }
+}
+
+// What a band holds is bounded by bytes, not by rows of tiles: the band of a
+// map 200,000 tiles wide holds a row of pixels, not a row of tiles (820 MB),
+// while a map of the usual shapes keeps its bands of whole rows.
+TEST(ExportBands, ABandIsBoundedByBytesWhateverTheMapsShape)
+{
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        int tileSize;
+        bool striped;
+    } cases[] = {
+        {144, 144, 32, false}, {1, 200000, 32, false}, {2048, 4, 32, false},
+        {2049, 4, 32, true},   {200000, 1, 32, true},  {100000, 1, 4, false},
+    };
+    for (const auto& c : cases) {
+        const ExportBands bands = PlanExportBands(c.width, c.height, c.tileSize);
+        const qint64 pixelRow = qint64{c.width} * c.tileSize * 4;
+        EXPECT_EQ(bands.striped, c.striped) << c.width << " x " << c.height;
+        EXPECT_LE(bands.Bytes(c.width, c.tileSize), std::max(kExportBandBytes, pixelRow) + kExportBandBytes)
+            << c.width << " x " << c.height;
+        EXPECT_GE(bands.pixelRows, 1);
+        if (!c.striped) {
+            EXPECT_EQ(bands.pixelRows, bands.tileRows * c.tileSize);
+        }
+    }
+}
 
 TEST(ExportProgress, FollowsTheBandsAndAStopLeavesNothingBehind)
 {

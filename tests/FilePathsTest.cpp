@@ -1,4 +1,5 @@
-// File names that are not UTF-8: carried without loss, opened, shown readably.
+// File names that are not UTF-8: carried without loss, opened, and shown as
+// the desktop shows them, never as another file's name.
 
 #include "MapFixtures.h"
 #include "TestFiles.h"
@@ -8,7 +9,6 @@
 #include "core/document/SingleDocTemplate.h"
 #include "core/document/VelmoraDoc.h"
 #include "core/platform/FilePaths.h"
-#include "core/platform/LegacyText.h"
 
 #include <QDir>
 
@@ -44,13 +44,25 @@ TEST(FilePaths, EveryByteStringSurvivesTheRoundTrip)
     }
 }
 
-TEST(FilePaths, ForeignNamesAreShownInTheCodePageTheyReadBestIn)
+// Each byte that is not part of valid UTF-8 shows as U+FFFD, as file
+// managers show it: a name in an old code page never reads as the UTF-8
+// name beside it.
+TEST(FilePaths, ForeignBytesAreShownAsTheDesktopShowsThem)
 {
-    EXPECT_EQ(DisplayPath(PathFromNative("/maps/" + kCp1251Name)), "/maps/Карта.mp2");
-    EXPECT_EQ(DisplayPath(PathFromNative("/maps/" + kCp866Name)), "/maps/Карта.mp2");
-    EXPECT_EQ(DisplayPath("/maps/Карта.mp2"), "/maps/Карта.mp2");
-    EXPECT_EQ(DecodeCp1251("\xA8\xB8\xB9"), "Ёё№");
-    EXPECT_EQ(DecodeCp866("\xF0\xF1\xFC"), "Ёё№");
+    const QString unknown(5, QChar::ReplacementCharacter);
+    const struct {
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"/maps/" + kCp1251Name, "/maps/" + unknown + ".mp2"},
+        {"/maps/" + kCp866Name, "/maps/" + unknown + ".mp2"},
+        {"/maps/\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0.mp2", "/maps/Карта.mp2"},
+        {"/\xCA\xE0/\xD0\x9A\xE0\xF0\xF1\x82\xD0\xB0.mp2", QString("/") + QString(2, QChar::ReplacementCharacter) + "/К"
+                                                               + QString(4, QChar::ReplacementCharacter) + "а.mp2"},
+        {"/maps/\xF0\x9F\x97\xBA.mp2", QString::fromUtf8("/maps/\xF0\x9F\x97\xBA.mp2")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayPath(PathFromNative(c.bytes)), c.shown) << c.bytes.toHex().toStdString();
 }
 
 TEST(FilePaths, IdentityFollowsLinksWhileTheFileExistsAndIsItsCleanPathAfter)
@@ -107,7 +119,7 @@ TEST_F(ForeignNames, MapsNamedInOldCodePagesOpen)
         const QString path = WriteNative(name, map);
         EXPECT_TRUE(docTemplate.OpenDocumentFile(path)) << failures.join(' ').toStdString();
         EXPECT_EQ(PathToNative(doc->GetPathName()), PathToNative(path));
-        EXPECT_EQ(DisplayPath(doc->GetTitle()), "Карта.mp2");
+        EXPECT_EQ(DisplayPath(doc->GetTitle()), QString(5, QChar::ReplacementCharacter) + ".mp2");
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -246,17 +248,51 @@ TEST_F(ThumbnailCacheTest, BrokenCacheFilesAreNotRead)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(ThumbnailCacheTest, NeverWritesThroughALinkToAnotherFile)
+// Cache files are ours alone: a link in a cache file's place, as a dotfile
+// manager or another user might leave, is replaced itself, and nothing
+// outside the cache is written or made.
+TEST_F(ThumbnailCacheTest, ReplacesALinkInACacheFilesPlaceAndNeverWritesThroughIt)
 {
-    const QString elsewhere = files_.Write("notes.txt", "the user's own");
-    const QString path = cache_.ThumbnailPath(kMap, ThumbnailCache::Size::Normal);
-    QDir().mkpath(QFileInfo(path).path());
-    ASSERT_TRUE(QFile::link(elsewhere, path));
-    QString error;
-    EXPECT_FALSE(cache_.Store(kMap, kStamp, ThumbnailCache::Size::Normal, Filled(4, 4, 0), {}, &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(Bytes(elsewhere), "the user's own");
-    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    const auto storeThumbnail = [this] {
+        return cache_.Store(kMap, kStamp, ThumbnailCache::Size::Normal, Filled(4, 4, 0), {});
+    };
+    const auto storeMark = [this] { return cache_.StoreFailure(kMap, kStamp); };
+    const QString thumbnail = cache_.ThumbnailPath(kMap, ThumbnailCache::Size::Normal);
+    const QString mark = cache_.FailurePath(kMap);
+    const struct {
+        const char* what;
+        QString place;
+        const char* target; // under the test's folder; "" when the link leads nowhere
+        std::function<bool()> store;
+    } cases[] = {
+        {"a thumbnail linked to a file of the same name", thumbnail, "elsewhere/same.png", storeThumbnail},
+        {"a thumbnail linked to another file", thumbnail, "notes.txt", storeThumbnail},
+        {"a thumbnail linked nowhere", thumbnail, "", storeThumbnail},
+        {"a mark linked to a file of the same name", mark, "elsewhere/same.png", storeMark},
+        {"a mark linked nowhere", mark, "", storeMark},
+    };
+    for (const auto& c : cases) {
+        QDir().mkpath(QFileInfo(c.place).path());
+        QFile::remove(c.place);
+        const QString target = files_.Path(*c.target ? QString::fromUtf8(c.target) : QStringLiteral("nowhere/x.png"));
+        QDir().mkpath(QFileInfo(target).path());
+        if (*c.target)
+            files_.Write(QString::fromUtf8(c.target), "the user's own");
+        ASSERT_TRUE(QFile::link(target, c.place)) << c.what;
+
+        EXPECT_TRUE(c.store()) << c.what;
+        EXPECT_FALSE(QFileInfo(c.place).isSymLink()) << c.what;
+        EXPECT_TRUE(QFileInfo(c.place).isFile()) << c.what;
+        EXPECT_EQ(Mode(c.place), 0600) << c.what;
+        if (*c.target)
+            EXPECT_EQ(Bytes(target), "the user's own") << c.what;
+        else
+            EXPECT_FALSE(QFileInfo::exists(target)) << c.what;
+        EXPECT_TRUE(QDir(QFileInfo(c.place).path()).entryList(QDir::Files | QDir::Hidden).size() == 1)
+            << c.what << ": nothing left aside";
+    }
+    EXPECT_TRUE(cache_.Find(kMap, kStamp, ThumbnailCache::Size::Normal));
+    EXPECT_TRUE(cache_.HasFailure(kMap, kStamp));
 }
 
 TEST_F(ThumbnailCacheTest, FailureMarksHoldForOneVersionOfTheFile)

@@ -4,7 +4,6 @@
 #include "core/catalogue/CatalogueEntry.h"
 #include "core/catalogue/CatalogueLabels.h"
 #include "core/catalogue/MapFolderScan.h"
-#include "core/document/HeadlessSession.h"
 #include "core/platform/ExitStatus.h"
 #include "core/platform/FilePaths.h"
 #include "core/platform/TerminalText.h"
@@ -42,22 +41,22 @@ void PrintRows(const MapTree& tree, QTextStream& out)
 }
 
 // Each map read whole, as --stats reads it, so that the objects are the
-// same; one map a line, written as it is read, so that a collection of
-// thousands is never held whole.
+// same, but its grid a run of tiles at a time as the plain rows read it; one
+// map a line, written as it is read, so that a collection of thousands is
+// never held whole.
 void PrintJson(const MapTree& tree, QTextStream& out)
 {
-    QString failure;
-    HeadlessSession session([&failure](const QString&, const QString& message) { failure = message; });
     out << "{\"maps\": [";
     const char* separator = "\n";
     for (const FoundMapFile& file : tree.maps) {
-        failure.clear();
+        const CatalogueMap map = ReadCatalogueMap(file);
         QJsonObject json;
-        if (const CH2Map* map = session.OpenMap(file.path)) {
-            json = StatisticsJson(MapStatistics::Of(file.path, *map));
+        if (map.entry.Readable()) {
+            json = StatisticsJson(MapStatistics::Of(map));
             json.insert("error", QJsonValue::Null);
         } else {
-            json = {{"file", DisplayPath(file.path)}, {"error", failure}};
+            json = FileJson(file.path);
+            json.insert("error", map.entry.error);
         }
         out << separator << QJsonDocument(json).toJson(QJsonDocument::Compact);
         separator = ",\n";
@@ -69,7 +68,8 @@ void PrintJson(const MapTree& tree, QTextStream& out)
 
 int PrintCatalogue(const QString& folder, bool json, QTextStream& out, QTextStream& errors)
 {
-    const MapTree tree = FindMapFiles(folder);
+    const WalkLimits limits;
+    const MapTree tree = FindMapFiles(folder, limits);
     if (!tree.error.isEmpty()) {
         errors << FileFailureLine(folder, tree.error) << Qt::endl;
         return kExitFailed;
@@ -78,5 +78,7 @@ int PrintCatalogue(const QString& folder, bool json, QTextStream& out, QTextStre
         PrintJson(tree, out);
     else
         PrintRows(tree, out);
+    if (tree.cut != WalkCut::None)
+        errors << FileFailureLine(folder, WalkCutText(tree.cut, limits)) << Qt::endl;
     return kExitOk;
 }

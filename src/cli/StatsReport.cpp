@@ -1,6 +1,7 @@
 #include "cli/StatsReport.h"
 
 #include "cli/ObjectsJson.h"
+#include "core/catalogue/CatalogueEntry.h"
 #include "core/map/H2Map.h"
 #include "core/map/MapObjects.h"
 #include "core/map/MapTexts.h"
@@ -48,10 +49,17 @@ void WriteObjectCounts(QTextStream& out, const MapObjects& objects)
 
 MapStatistics MapStatistics::Of(const QString& file, const CH2Map& map)
 {
-    MapStatistics statistics{DisplayPath(file), MapName(map), MapDescription(map), map.width, map.height, {},
-                             FactsOf(map),      map.objects,  map.objectsFailure};
+    MapStatistics statistics{file, MapName(map), MapDescription(map), map.width,         map.height,
+                             {},   FactsOf(map), map.objects,         map.objectsFailure};
     CountTerrain(statistics.census, map);
     return statistics;
+}
+
+MapStatistics MapStatistics::Of(const CatalogueMap& map)
+{
+    const CatalogueEntry& entry = map.entry;
+    return {entry.path,   entry.name,  entry.description, entry.width,       entry.height,
+            entry.census, entry.facts, map.objects,       map.objectsFailure};
 }
 
 std::int64_t MapStatistics::Unclassified() const
@@ -61,7 +69,7 @@ std::int64_t MapStatistics::Unclassified() const
 
 void WriteStatisticsText(QTextStream& out, const MapStatistics& statistics)
 {
-    out << TerminalText(statistics.file) << '\n';
+    out << TerminalText(DisplayPath(statistics.file)) << '\n';
     WriteLine(out, NameLabel(), statistics.name);
     WriteLine(out, DescriptionLabel(), statistics.description);
     WriteLine(out, SizeLabel(), QStringLiteral("%1 x %2").arg(statistics.width).arg(statistics.height));
@@ -87,7 +95,6 @@ QJsonObject StatisticsJson(const MapStatistics& statistics)
                      statistics.census[kind]);
     }
     QJsonObject json{
-        {"file", statistics.file},
         {"name", statistics.name},
         {"description", statistics.description},
         {"width", statistics.width},
@@ -98,7 +105,18 @@ QJsonObject StatisticsJson(const MapStatistics& statistics)
         {"facts", FactsJson(statistics.facts)},
         {"objects", statistics.objects ? QJsonValue(ObjectsJson(*statistics.objects)) : QJsonValue::Null},
     };
+    const QJsonObject file = FileJson(statistics.file);
+    for (auto field = file.begin(); field != file.end(); ++field)
+        json.insert(field.key(), field.value());
     if (!statistics.objects)
         json.insert("objects_error", statistics.objectsFailure);
+    return json;
+}
+
+QJsonObject FileJson(const QString& file)
+{
+    QJsonObject json{{"file", DisplayPath(file)}};
+    if (HasForeignBytes(file))
+        json.insert("file_bytes", QString::fromLatin1(PathToNative(file).toBase64()));
     return json;
 }

@@ -7,6 +7,9 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "core/catalogue/CatalogueEntry.h"
+#include "core/catalogue/ThumbnailAtlas.h"
+#include "core/catalogue/ThumbnailCache.h"
 #include "ui/collection/CatalogueFilterModel.h"
 #include "ui/collection/CatalogueModel.h"
 #include "ui/collection/CollectionPane.h"
@@ -18,15 +21,24 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +99,153 @@ protected:
     QSettings settings{files.Path("profile.ini"), QSettings::IniFormat};
     CollectionPane standalone{commands, settings};
 };
+
+// Short delays, so that tests never wait on the program's own.
+constexpr std::chrono::milliseconds kShortDelay{5};
+
+// The map files under `root` (links to folders not followed), relative to
+// it, as the File column shows them.
+QStringList MapFilesUnder(const QString& root)
+{
+    QStringList maps;
+    for (QDirIterator it(root, {"*.mp2"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        maps += QDir(root).relativeFilePath(it.next());
+    maps.sort();
+    return maps;
+}
+
+// The pane's status line.
+const QLabel* StatusOf(const CollectionPane& pane)
+{
+    for (const QLabel* label : pane.findChildren<QLabel*>()) {
+        if (label->accessibleName() == "Состояние коллекции")
+            return label;
+    }
+    ADD_FAILURE() << "no status line";
+    return new QLabel; // leaked by a failing test alone
+}
+
+// Every file under `folder` with its size and time of change, links not
+// followed: what must not change.
+QStringList Snapshot(const QString& folder)
+{
+    QStringList entries;
+    for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo info(it.next());
+        entries += QStringLiteral("%1 %2 %3")
+                       .arg(info.filePath())
+                       .arg(info.size())
+                       .arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+// A pane of its own with short delays and the given limits, on a tree of
+// the test's: A.mp2 and sub/B.mp2 in it, Far.mp2 in a folder beside it.
+class FollowedTree : public ::testing::Test {
+protected:
+    void MakeTree()
+    {
+        ASSERT_TRUE(QDir().mkpath(At("sub")));
+        ASSERT_TRUE(QDir().mkpath(files.Path("far/deeper")));
+        files.Write("tree/A.mp2", NamedMap(36, "A"));
+        files.Write("tree/sub/B.mp2", NamedMap(36, "B"));
+        files.Write("far/deeper/Far.mp2", NamedMap(36, "Far"));
+    }
+    QString At(const QString& relative) const { return files.Path("tree/" + relative); }
+    void Link(const char* target, const QString& relative) const
+    {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(At(relative)).constData()), 0);
+    }
+
+    std::unique_ptr<CollectionPane> Pane(WalkLimits limits = {})
+    {
+        auto pane = std::make_unique<CollectionPane>(commands, settings, nullptr,
+                                                     CollectionOptions{limits, kShortDelay, kShortDelay});
+        pane->show();
+        pane->SetFolder(files.Path("tree"));
+        return pane;
+    }
+
+    // Waits until the pane lists `expected`, read through.
+    static bool Lists(CollectionPane& pane, QStringList expected)
+    {
+        expected.sort();
+        return QTest::qWaitFor(
+            [&] {
+                QStringList shown = ShownFiles(pane.Rows());
+                shown.sort();
+                return !pane.IsScanning() && shown == expected;
+            },
+            20000);
+    }
+
+    TestFiles files;
+    CommandTable commands{&LoadString};
+    QSettings settings{files.Path("profile.ini"), QSettings::IniFormat};
+};
+
+// Whatever happens to the tree, the pane ends up listing each map file once
+// and none that is gone, and nothing outside the tree is written.
+TEST_F(FollowedTree, ListsEachMapOnceAndNoneThatIsGone)
+{
+    const struct {
+        const char* what;
+        std::function<void()> before; // before the pane reads the tree
+        std::function<void()> after;  // once it has
+        QStringList linked;           // the maps first listed through links
+        QStringList listed;           // in the end
+    } cases[] = {
+        {"loops to the parent, the root and the folder itself",
+         [this] {
+             Link("..", "sub/up");
+             Link("../../tree", "sub/top");
+             Link(".", "self");
+         },
+         [] {},
+         {},
+         {"A.mp2", "sub/B.mp2"}},
+        {"a link out of the tree",
+         [this] { Link("../far", "out"); },
+         [] {},
+         {"out/deeper/Far.mp2"},
+         {"A.mp2", "out/deeper/Far.mp2", "sub/B.mp2"}},
+        {"a folder renamed",
+         [this] {
+             ASSERT_TRUE(QDir().mkpath(At("sub/inner")));
+             files.Write("tree/sub/inner/C.mp2", NamedMap(36, "C"));
+         },
+         [this] { ASSERT_TRUE(QDir().rename(At("sub"), At("moved"))); },
+         {},
+         {"A.mp2", "moved/B.mp2", "moved/inner/C.mp2"}},
+        {"a folder removed", [] {}, [this] { QDir(At("sub")).removeRecursively(); }, {}, {"A.mp2"}},
+        {"a folder removed and made again",
+         [] {},
+         [this] {
+             QDir(At("sub")).removeRecursively();
+             ASSERT_TRUE(QDir().mkpath(At("sub")));
+             files.Write("tree/sub/New.mp2", NamedMap(36, "New"));
+         },
+         {},
+         {"A.mp2", "sub/New.mp2"}},
+    };
+    for (const auto& c : cases) {
+        QDir(files.Path("tree")).removeRecursively();
+        QDir(files.Path("far")).removeRecursively();
+        MakeTree();
+        c.before();
+        const QStringList outside = Snapshot(files.Path("far"));
+        const auto pane = Pane();
+        EXPECT_TRUE(Lists(*pane, MapFilesUnder(files.Path("tree")) + c.linked))
+            << c.what << ": " << ShownFiles(pane->Rows()).join(", ").toStdString();
+        c.after();
+        EXPECT_TRUE(Lists(*pane, c.listed)) << c.what << ": " << ShownFiles(pane->Rows()).join(", ").toStdString();
+        EXPECT_EQ(Snapshot(files.Path("far")), outside) << c.what;
+    }
+}
 
 TEST_F(Collection, ListsTheTreeInPathOrderGreysWhatCannotBeReadAndNarrows)
 {
@@ -192,6 +351,147 @@ TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
     view.setCurrentIndex(pane->Rows().index(1, CatalogueModel::Name));
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B2.mp2");
+}
+
+// A link out to a tree far larger than a collection: the pane stops at its
+// limits, says so, and watches no more folders than they allow.
+TEST_F(FollowedTree, StopsAtItsLimitsAndSaysSo)
+{
+    MakeTree();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(QDir().mkpath(files.Path(QStringLiteral("far/%1").arg(i))));
+        files.Write(QStringLiteral("far/%1/M.mp2").arg(i), NamedMap(36, "M"));
+    }
+    Link("../far", "out");
+    const auto pane = Pane({4, 1000});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->IsScanning() && pane->Rows().rowCount() > 0; }, 20000));
+    const QString status = "Папок в коллекции больше 4: прочитаны только первые 4.";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StatusOf(*pane)->text().endsWith(status); }, 5000))
+        << StatusOf(*pane)->text().toStdString();
+    files.Write("tree/sub/Later.mp2", NamedMap(36, "Later"));
+    ASSERT_TRUE(QDir().mkpath(At("sub/more")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->Rows().rowCount() == 4; }, 20000));
+    EXPECT_LE(pane->findChild<QFileSystemWatcher*>()->directories().size(), 4);
+    QTest::qWait(50); // the refreshes the new folder set off
+    EXPECT_LE(pane->findChild<QFileSystemWatcher*>()->directories().size(), 4);
+}
+
+// A scan started over another keeps its Прервать, and only the user's
+// cancelling is told as such.
+TEST_F(FollowedTree, ANewScanKeepsItsCancelButton)
+{
+    MakeTree();
+    const auto pane = Pane();
+    pane->SetFolder(files.Path("far"));
+    QToolButton* cancel = nullptr;
+    for (QToolButton* button : pane->findChildren<QToolButton*>()) {
+        if (button->text() == "&Прервать")
+            cancel = button;
+    }
+    ASSERT_NE(cancel, nullptr);
+    const QLabel* status = StatusOf(*pane);
+    EXPECT_TRUE(cancel->isVisible()) << "while the new scan runs";
+    EXPECT_FALSE(status->text().contains("прервано")) << status->text().toStdString();
+    EXPECT_TRUE(Lists(*pane, {"deeper/Far.mp2"}));
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_FALSE(status->text().contains("прервано")) << status->text().toStdString();
+}
+
+// Removing the selected map hands the selection to its neighbour in the
+// order shown: the next one, or the one before at the end; also when so many
+// rows go at once that the list is redone whole.
+TEST_F(FollowedTree, TheSelectionGoesToTheNeighbourOfARemovedMap)
+{
+    MakeTree();
+    const QByteArray map = NamedMap(8, "M");
+    QStringList odd;
+    for (int i = 0; i < 140; ++i) {
+        const QString name = QStringLiteral("M%1.mp2").arg(i, 3, 10, QChar(u'0'));
+        files.Write("tree/" + name, map);
+        if (i % 2 == 1)
+            odd += name;
+    }
+    const auto pane = Pane();
+    ASSERT_TRUE(Lists(*pane, MapFilesUnder(files.Path("tree"))));
+    pane->findChild<QTableView*>()->sortByColumn(CatalogueModel::File, Qt::DescendingOrder);
+    ASSERT_EQ(ShownFiles(pane->Rows()).mid(0, 3), (QStringList{"sub/B.mp2", "M139.mp2", "M138.mp2"}));
+    const auto selected = [&] { return pane->Rows().PathAt(pane->CurrentView().currentIndex().row()); };
+    const struct {
+        const char* what;
+        QStringList removed;
+        const char* selected;
+        const char* then;
+    } cases[] = {
+        {"one map", {"M100.mp2"}, "M100.mp2", "M099.mp2"},
+        {"the last map", {"A.mp2"}, "A.mp2", "M000.mp2"},
+        {"every other map", odd, "M051.mp2", "M050.mp2"},
+    };
+    for (const auto& c : cases) {
+        pane->CurrentView().setCurrentIndex(
+            pane->Rows().index(static_cast<int>(ShownFiles(pane->Rows()).indexOf(c.selected)), CatalogueModel::Name));
+        ASSERT_EQ(selected(), At(c.selected)) << c.what;
+        for (const QString& name : c.removed)
+            ASSERT_TRUE(QFile::remove(At(name)));
+        EXPECT_TRUE(Lists(*pane, MapFilesUnder(files.Path("tree")))) << c.what;
+        EXPECT_EQ(selected(), At(c.then)) << c.what;
+        EXPECT_TRUE(pane->CurrentView().selectionModel()->isRowSelected(pane->CurrentView().currentIndex().row()))
+            << c.what;
+    }
+}
+
+// Thumbnails that arrive once the grid has drawn its cells repaint them.
+TEST_F(FollowedTree, TheGridRedrawsTheCellOfAThumbnailThatArrives)
+{
+    MakeTree();
+    const auto pane = Pane();
+    pane->SetGrid(true);
+    ASSERT_TRUE(Lists(*pane, MapFilesUnder(files.Path("tree"))));
+    QSignalSpy changes(&pane->Rows(), &QAbstractItemModel::dataChanged);
+    pane->CurrentView().viewport()->repaint(); // asks for the pictures, which come later
+    const auto nameCellTold = [&] {
+        for (const QList<QVariant>& change : changes) {
+            const auto first = change[0].toModelIndex();
+            const auto last = change[1].toModelIndex();
+            if (first.column() <= CatalogueModel::Name && last.column() >= CatalogueModel::Name
+                && change[2].value<QList<int>>().contains(Qt::DecorationRole))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(nameCellTold, 20000));
+}
+
+// A thumbnail planted in the shared cache for a map, current by its texts,
+// with figures of its own and a picture that does not decode: the pane ends
+// up showing the map's own figures and a thumbnail that decodes.
+TEST_F(FollowedTree, TheFiguresOfABrokenThumbnailAreNotBelieved)
+{
+    MakeTree();
+    const QString map = At("A.mp2");
+    const ThumbnailCache cache;
+    CurrentThumbnailAtlas atlas;
+    ASSERT_NE(atlas.Get(), nullptr);
+    ASSERT_TRUE(cache.Store(map, StampOf(map).value(), ThumbnailCache::Size::Normal, QImage(8, 8, QImage::Format_RGB32),
+                            {{kCensusTextKey, "0 0 0 0 0 0 0 0 1296"}, {kAtlasTextKey, atlas.Get()->digest}}));
+    const QString thumbnail = cache.ThumbnailPath(map, ThumbnailCache::Size::Normal);
+    {
+        QFile file(thumbnail);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.readAll().indexOf("IDAT") + 4);
+        file.write(QByteArray(8, '\xFF'));
+    }
+    const auto pane = Pane();
+    ASSERT_TRUE(Lists(*pane, MapFilesUnder(files.Path("tree"))))
+        << ShownFiles(pane->Rows()).join(", ").toStdString() << pane->IsScanning();
+    const auto terrainOfA = [&] {
+        return pane->Rows()
+            .index(static_cast<int>(ShownFiles(pane->Rows()).indexOf("A.mp2")), CatalogueModel::Terrain)
+            .data()
+            .toString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !terrainOfA().startsWith("Побережье"); }, 20000))
+        << terrainOfA().toStdString();
+    EXPECT_FALSE(ThumbnailCache::LoadPicture(thumbnail, ThumbnailCache::Size::Normal).isNull());
 }
 
 } // namespace

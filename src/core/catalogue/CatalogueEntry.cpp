@@ -1,5 +1,6 @@
 #include "core/catalogue/CatalogueEntry.h"
 
+#include "core/catalogue/ThumbnailAtlas.h"
 #include "core/catalogue/ThumbnailCache.h"
 #include "core/map/H2Map.h"
 #include "core/map/MapGridFile.h"
@@ -10,6 +11,7 @@
 #include <QByteArrayList>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -46,19 +48,37 @@ std::optional<TerrainCensus> ParseCensus(const QByteArray& text, std::int64_t ti
     return census;
 }
 
+const QByteArray* TextOf(const ThumbnailCache::Found& thumbnail, const char* key)
+{
+    for (const auto& [name, value] : thumbnail.texts) {
+        if (name == key)
+            return &value;
+    }
+    return nullptr;
+}
+
 // The census kept with a current thumbnail, if it is there and sound.
 std::optional<TerrainCensus> CensusIn(const ThumbnailCache::Found& thumbnail, const CatalogueEntry& entry)
 {
-    for (const auto& [key, value] : thumbnail.texts) {
-        if (key == kCensusTextKey)
-            return ParseCensus(value, std::int64_t{entry.width} * entry.height);
-    }
-    return std::nullopt;
+    const QByteArray* census = TextOf(thumbnail, kCensusTextKey);
+    return census ? ParseCensus(*census, std::int64_t{entry.width} * entry.height) : std::nullopt;
 }
 
-// Counts the grid a run of tiles at a time, the runs going across rows so
-// that a narrow map takes few reads. False when it could not be read.
-bool CountGrid(MapGridFile& grid, TerrainCensus& census)
+// Whether a thumbnail is to be made: there is none, or the program made it
+// (it keeps its census there) with other tiles. Another program's is left
+// as it is: the cache is shared.
+bool NeedsThumbnail(const std::optional<ThumbnailCache::Found>& thumbnail, const ThumbnailAtlas& atlas)
+{
+    if (!thumbnail)
+        return true;
+    const QByteArray* drawnWith = TextOf(*thumbnail, kAtlasTextKey);
+    return TextOf(*thumbnail, kCensusTextKey) && (!drawnWith || *drawnWith != atlas.digest);
+}
+
+// Goes over the grid a run of tiles at a time, the runs going across rows so
+// that a narrow map takes few reads, handing each run and the grid index of
+// its first tile to `take`. False when it could not be read.
+bool GoOverGrid(MapGridFile& grid, const std::function<void(const MapTile*, std::int32_t, std::int64_t)>& take)
 {
     const std::int32_t width = grid.Width();
     if (width <= 0 || grid.Height() <= 0)
@@ -70,9 +90,15 @@ bool CountGrid(MapGridFile& grid, TerrainCensus& census)
         if (!grid.ReadTiles(static_cast<std::int32_t>(first / width), static_cast<std::int32_t>(first % width), count,
                             run.data()))
             return false;
-        CountTiles(census, run.data(), count);
+        take(run.data(), count, first);
     }
     return true;
+}
+
+bool CountGrid(MapGridFile& grid, TerrainCensus& census)
+{
+    return GoOverGrid(
+        grid, [&census](const MapTile* run, std::int32_t count, std::int64_t) { CountTiles(census, run, count); });
 }
 
 void TakeHeader(CatalogueEntry& entry, const CH2Map& header)
@@ -84,26 +110,28 @@ void TakeHeader(CatalogueEntry& entry, const CH2Map& header)
     entry.facts = FactsOf(header);
 }
 
-// Draws the thumbnail of a counted map and keeps it with its census; a map
-// that cannot be drawn is marked so that it is not tried again.
+// Draws the thumbnail of a counted map and keeps it with its census and the
+// atlas's digest; a map that cannot be drawn is marked so that it is not
+// tried again.
 void StoreThumbnail(MapGridFile& grid, const CatalogueEntry& entry, const ThumbnailCache& cache,
-                    const TileAtlasLevels& atlases)
+                    const ThumbnailAtlas& atlas)
 {
     const QImage thumbnail = grid.Width() > 0 && grid.Height() > 0
-                                 ? MapThumbnail(grid, atlases, static_cast<int>(ThumbnailCache::Size::Normal))
+                                 ? MapThumbnail(grid, atlas.levels, static_cast<int>(ThumbnailCache::Size::Normal))
                                  : QImage();
     if (thumbnail.isNull())
         cache.StoreFailure(entry.path, entry.stamp);
     else
-        cache.Store(entry.path, entry.stamp, ThumbnailCache::Size::Normal, thumbnail,
-                    {{QByteArray(kCensusTextKey), CensusText(entry.census)}});
+        cache.Store(
+            entry.path, entry.stamp, ThumbnailCache::Size::Normal, thumbnail,
+            {{QByteArray(kCensusTextKey), CensusText(entry.census)}, {QByteArray(kAtlasTextKey), atlas.digest}});
 }
 
 } // namespace
 
 QString CatalogueEntry::FileName() const { return DisplayPath(path.mid(path.lastIndexOf(u'/') + 1)); }
 
-CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const TileAtlasLevels* atlases)
+CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const ThumbnailAtlas* atlas)
 {
     CatalogueEntry entry;
     entry.path = file.path;
@@ -121,17 +149,54 @@ CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache
     TakeHeader(entry, grid.Header());
     const std::optional<ThumbnailCache::Found> thumbnail =
         cache ? cache->Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal) : std::nullopt;
-    if (thumbnail) {
-        if (const std::optional<TerrainCensus> census = CensusIn(*thumbnail, entry)) {
-            entry.census = *census;
-            return entry;
-        }
-    }
-    if (!CountGrid(grid, entry.census))
+    // A thumbnail made again keeps the census counted now, never the one it
+    // replaces.
+    const bool remake =
+        cache && atlas && NeedsThumbnail(thumbnail, *atlas) && !cache->HasFailure(entry.path, entry.stamp);
+    const std::optional<TerrainCensus> kept = thumbnail && !remake ? CensusIn(*thumbnail, entry) : std::nullopt;
+    entry.censusFromThumbnail = kept.has_value();
+    if (kept)
+        entry.census = *kept;
+    else if (!CountGrid(grid, entry.census))
         return fail(grid.ErrorString());
-    // A current thumbnail made by another program is left as it is: the
-    // cache is shared, and it is only written where a thumbnail is missing.
-    if (cache && atlases && !thumbnail && !cache->HasFailure(entry.path, entry.stamp))
-        StoreThumbnail(grid, entry, *cache, *atlases);
+    if (remake)
+        StoreThumbnail(grid, entry, *cache, *atlas);
     return entry;
+}
+
+std::optional<CatalogueEntry> RecheckCatalogueEntry(const FoundMapFile& file, const ThumbnailCache& cache,
+                                                    const ThumbnailAtlas* atlas)
+{
+    const QString thumbnail = cache.ThumbnailPath(file.path, ThumbnailCache::Size::Normal);
+    if (!ThumbnailCache::LoadPicture(thumbnail, ThumbnailCache::Size::Normal).isNull())
+        return std::nullopt;
+    cache.Remove(file.path, ThumbnailCache::Size::Normal);
+    return ReadCatalogueEntry(file, &cache, atlas);
+}
+
+CatalogueMap ReadCatalogueMap(const FoundMapFile& file)
+{
+    CatalogueMap map;
+    CatalogueEntry& entry = map.entry;
+    entry.path = file.path;
+    entry.stamp = file.stamp;
+    MapGridFile grid;
+    if (!grid.Open(file.path)) {
+        entry.error = grid.ErrorString();
+        return map;
+    }
+    TakeHeader(entry, grid.Header());
+    ActionTiles actions(entry.width, entry.height);
+    const bool read = GoOverGrid(grid, [&](const MapTile* run, std::int32_t count, std::int64_t first) {
+        CountTiles(entry.census, run, count);
+        actions.Collect(run, count, first);
+    });
+    if (!read) {
+        entry.error = grid.ErrorString();
+        return map;
+    }
+    ObjectsRead objects = grid.ReadObjects(actions);
+    map.objects = std::move(objects.objects);
+    map.objectsFailure = std::move(objects.failure);
+    return map;
 }

@@ -9,5 +9,12 @@ std::optional<FileStamp> StampOf(const QString& path)
     struct stat status {};
     if (::stat(PathToNative(path).constData(), &status) != 0)
         return std::nullopt;
-    return FileStamp{status.st_size, status.st_mtim.tv_sec, status.st_ino};
+    return StampOf(status);
+}
+
+FileStamp StampOf(const struct stat& status)
+{
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return {status.st_size, status.st_mtim.tv_sec, status.st_ino,
+            std::int64_t{status.st_ctim.tv_sec} * kNanoseconds + status.st_ctim.tv_nsec};
 }

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -26,8 +25,10 @@ struct DirCloser {
 };
 using FolderHandle = std::unique_ptr<DIR, DirCloser>;
 
-// Which folder it is, whatever name led to it.
-using FolderIdentity = std::pair<dev_t, ino_t>;
+// Which folder it is, whatever name led to it: its device and inode.
+using FolderIdentity = std::pair<std::uint64_t, std::uint64_t>;
+
+FolderIdentity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
 
 struct OpenedFolder {
     FolderHandle handle; // null when the folder could not be opened
@@ -48,7 +49,7 @@ OpenedFolder OpenFolder(const QString& path)
             ::close(fd);
         return folder;
     }
-    folder.identity = {status.st_dev, status.st_ino};
+    folder.identity = IdentityOf(status);
     folder.handle.reset(::fdopendir(fd));
     if (!folder.handle) {
         folder.error = errno;
@@ -113,7 +114,7 @@ FolderContents ReadFolder(DIR* dir, const QString& path)
         if (type == DT_DIR || S_ISDIR(status.st_mode))
             contents.folders.push_back({ChildPath(path, name), throughLink});
         else if (S_ISREG(status.st_mode) && HasMapExtension(name))
-            contents.maps.append({ChildPath(path, name), {status.st_size, status.st_mtim.tv_sec, status.st_ino}});
+            contents.maps.append({ChildPath(path, name), StampOf(status)});
     }
     return contents;
 }
@@ -135,73 +136,209 @@ void SortPaths(List& list, const auto& pathOf)
 
 } // namespace
 
-FolderListing ListMapFolder(const QString& folder)
+QString WalkCutText(WalkCut cut, const WalkLimits& limits)
 {
-    FolderListing listing;
-    const QString path = AbsolutePath(folder);
-    const OpenedFolder opened = OpenFolder(path);
-    if (!opened.handle) {
-        listing.error = FileErrors::FolderErrorText(opened.error);
-        return listing;
+    switch (cut) {
+    case WalkCut::Folders:
+        return QStringLiteral("Папок в коллекции больше %1: прочитаны только первые %1.").arg(limits.folders);
+    case WalkCut::Files:
+        return QStringLiteral("Карт в коллекции больше %1: прочитаны только первые %1.").arg(limits.files);
+    case WalkCut::None:
+        break;
     }
-    FolderContents contents = ReadFolder(opened.handle.get(), path);
-    listing.maps = std::move(contents.maps);
-    for (Subfolder& subfolder : contents.folders)
-        listing.folders += std::move(subfolder.path);
-    SortPaths(listing.maps, [](const FoundMapFile& file) -> const QString& { return file.path; });
-    SortPaths(listing.folders, [](const QString& name) -> const QString& { return name; });
-    return listing;
+    return {};
 }
 
-MapTree FindMapFiles(const QString& root, const std::function<bool()>& keepGoing)
+MapTree CollectionTree::Read(const QString& root, const std::function<bool()>& keepGoing)
 {
+    folders_.clear();
+    identities_.clear();
+    files_ = 0;
+    cut_ = WalkCut::None;
     MapTree tree;
     const QString rootPath = AbsolutePath(root);
-    std::set<FolderIdentity> read;
-    // Folders reached by their own names are read before those reached
-    // through links, so that a folder inside the tree keeps its own path and
-    // a link to it is what is passed over.
-    std::vector<QString> direct{rootPath};
-    std::deque<QString> linked;
-    while (!direct.empty() || !linked.empty()) {
-        if (!tree.folders.isEmpty() && keepGoing && !keepGoing())
-            break;
-        QString path;
-        if (!direct.empty()) {
-            path = std::move(direct.back());
-            direct.pop_back();
-        } else {
-            path = std::move(linked.front());
-            linked.pop_front();
-        }
-        const OpenedFolder opened = OpenFolder(path);
-        if (!opened.handle) {
-            if (tree.folders.isEmpty()) { // the root
-                tree.error = FileErrors::FolderErrorText(opened.error);
-                return tree;
-            }
-            continue; // an unreadable subfolder
-        }
-        if (!read.insert(opened.identity).second)
-            continue;
-        FolderContents contents = ReadFolder(opened.handle.get(), path);
-        tree.folders += path;
-        tree.maps += std::move(contents.maps);
-        // In the collection's order whatever the order of the folder's
-        // entries, so that the same tree is walked the same way every time.
-        SortPaths(contents.folders, [](const Subfolder& subfolder) -> const QString& { return subfolder.path; });
-        for (Subfolder& subfolder : contents.folders) {
-            if (subfolder.throughLink)
-                linked.push_back(std::move(subfolder.path));
-        }
-        for (auto subfolder = contents.folders.rbegin(); subfolder != contents.folders.rend(); ++subfolder) {
-            if (!subfolder->throughLink)
-                direct.push_back(std::move(subfolder->path)); // the first is taken first
-        }
+    if (const OpenedFolder opened = OpenFolder(rootPath); !opened.handle) {
+        tree.error = FileErrors::FolderErrorText(opened.error);
+        return tree;
     }
+    Change found;
+    Walk({{rootPath, {}, false}}, found, keepGoing);
+    tree.maps = std::move(found.changed);
+    tree.folders = std::move(found.foldersFound);
+    tree.cut = cut_;
     SortPaths(tree.maps, [](const FoundMapFile& file) -> const QString& { return file.path; });
     SortPaths(tree.folders, [](const QString& path) -> const QString& { return path; });
     return tree;
+}
+
+CollectionTree::Change CollectionTree::Refresh(const QString& path, const std::function<bool()>& keepGoing)
+{
+    Change change;
+    const auto known = folders_.constFind(path);
+    if (known == folders_.cend())
+        return change;
+    const Folder before = *known;
+    const OpenedFolder opened = OpenFolder(path);
+    if (!opened.handle || opened.identity != before.identity) {
+        Forget(path, change);
+        if (opened.handle) // another folder under the same name
+            Walk({{path, before.parent, false}}, change, keepGoing);
+        return change;
+    }
+    const FolderContents contents = ReadFolder(opened.handle.get(), path);
+
+    QHash<QString, FileStamp> goneMaps = before.maps;
+    for (const FoundMapFile& map : contents.maps) {
+        const auto was = goneMaps.constFind(map.path);
+        if (was == goneMaps.cend()) {
+            if (Admit(folders_[path], map))
+                change.changed += map;
+            continue;
+        }
+        if (*was != map.stamp) {
+            folders_[path].maps.insert(map.path, map.stamp);
+            change.changed += map;
+        }
+        goneMaps.erase(was);
+    }
+    for (auto map = goneMaps.cbegin(); map != goneMaps.cend(); ++map) {
+        folders_[path].maps.remove(map.key());
+        --files_;
+        change.gone += map.key();
+    }
+
+    QSet<QString> goneFolders = before.children;
+    std::vector<Pending> fresh;
+    for (const Subfolder& subfolder : contents.folders) {
+        goneFolders.remove(subfolder.path);
+        if (before.children.contains(subfolder.path)) {
+            struct stat status {};
+            const bool same = ::stat(PathToNative(subfolder.path).constData(), &status) == 0
+                              && IdentityOf(status) == folders_.value(subfolder.path).identity;
+            if (same)
+                continue;
+            Forget(subfolder.path, change); // another folder under the same name
+        }
+        fresh.push_back({subfolder.path, path, subfolder.throughLink});
+    }
+    for (const QString& folder : goneFolders)
+        Forget(folder, change);
+    SortPaths(fresh, [](const Pending& pending) -> const QString& { return pending.path; });
+    Walk(fresh, change, keepGoing);
+    return change;
+}
+
+void CollectionTree::Walk(const std::vector<Pending>& starts, Change& change, const std::function<bool()>& keepGoing)
+{
+    // Folders reached by their own names are read before those reached
+    // through links, so that a folder inside the tree keeps its own path and
+    // a link to it is what is passed over.
+    std::vector<Pending> direct;
+    std::deque<Pending> linked;
+    const auto take = [&direct, &linked](const auto& listed) {
+        for (const Pending& pending : listed) {
+            if (pending.throughLink)
+                linked.push_back(pending);
+        }
+        for (auto pending = listed.rbegin(); pending != listed.rend(); ++pending) {
+            if (!pending->throughLink)
+                direct.push_back(*pending); // the first is taken first
+        }
+    };
+    take(starts);
+    for (bool first = true; !direct.empty() || !linked.empty(); first = false) {
+        if (!first && keepGoing && !keepGoing())
+            break;
+        Pending next;
+        if (!direct.empty()) {
+            next = std::move(direct.back());
+            direct.pop_back();
+        } else {
+            next = std::move(linked.front());
+            linked.pop_front();
+        }
+        const OpenedFolder opened = OpenFolder(next.path);
+        if (!opened.handle)
+            continue; // unreadable
+        if (const auto known = identities_.find(opened.identity); known != identities_.end()) {
+            if (StillThere(opened.identity))
+                continue; // read already, by another path
+            Forget(QString(known->second), change);
+        }
+        if (folders_.size() >= limits_.folders) {
+            cut_ = WalkCut::Folders;
+            break;
+        }
+        FolderContents contents = ReadFolder(opened.handle.get(), next.path);
+        identities_.emplace(opened.identity, next.path);
+        if (const auto parent = folders_.find(next.parent); parent != folders_.end())
+            parent->children.insert(next.path);
+        folders_.insert(next.path, {opened.identity, next.parent, {}, {}});
+        change.foldersFound += next.path;
+        bool full = false;
+        for (const FoundMapFile& map : contents.maps) {
+            full = !Admit(folders_[next.path], map);
+            if (full)
+                break;
+            change.changed += map;
+        }
+        if (full)
+            break;
+        // In the collection's order whatever the order of the folder's
+        // entries, so that the same tree is walked the same way every time.
+        SortPaths(contents.folders, [](const Subfolder& subfolder) -> const QString& { return subfolder.path; });
+        std::vector<Pending> listed;
+        listed.reserve(contents.folders.size());
+        for (Subfolder& subfolder : contents.folders)
+            listed.push_back({std::move(subfolder.path), next.path, subfolder.throughLink});
+        take(listed);
+    }
+}
+
+bool CollectionTree::StillThere(const Identity& identity) const
+{
+    struct stat status {};
+    return ::stat(PathToNative(identities_.at(identity)).constData(), &status) == 0 && IdentityOf(status) == identity;
+}
+
+bool CollectionTree::Admit(Folder& folder, const FoundMapFile& map)
+{
+    if (files_ >= limits_.files) {
+        cut_ = WalkCut::Files;
+        return false;
+    }
+    folder.maps.insert(map.path, map.stamp);
+    ++files_;
+    return true;
+}
+
+void CollectionTree::Forget(const QString& path, Change& change)
+{
+    if (!folders_.contains(path))
+        return;
+    if (const auto parent = folders_.find(folders_.value(path).parent); parent != folders_.end())
+        parent->children.remove(path);
+    // Without recursion: a chain of nested folders may be as deep as the
+    // limit allows.
+    std::vector<QString> pending{path};
+    while (!pending.empty()) {
+        const QString next = std::move(pending.back());
+        pending.pop_back();
+        const auto folder = folders_.constFind(next);
+        if (folder == folders_.cend())
+            continue;
+        pending.insert(pending.end(), folder->children.cbegin(), folder->children.cend());
+        change.gone += folder->maps.keys();
+        files_ -= static_cast<int>(folder->maps.size());
+        identities_.erase(folder->identity);
+        change.foldersGone += next;
+        folders_.erase(folder);
+    }
+}
+
+MapTree FindMapFiles(const QString& root, const WalkLimits& limits, const std::function<bool()>& keepGoing)
+{
+    return CollectionTree(limits).Read(root, keepGoing);
 }
 
 bool CataloguePathLess(const QString& a, const QString& b)

@@ -3,16 +3,17 @@
 #include "core/image/ThumbnailPng.h"
 #include "core/platform/FileErrors.h"
 #include "core/platform/FilePaths.h"
-#include "core/platform/SafeWrite.h"
+#include "core/platform/NativeSaveFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileDevice>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +22,9 @@ const QByteArray kModifiedKey = QByteArrayLiteral("Thumb::MTime");
 const QByteArray kSizeKey = QByteArrayLiteral("Thumb::Size");
 const QByteArray kMimeTypeKey = QByteArrayLiteral("Thumb::Mimetype");
 const QByteArray kSoftwareKey = QByteArrayLiteral("Software");
+// A failure mark holds for one status of the file: mended permissions make
+// it stale as a new version of the file does.
+const QByteArray kStatusChangedKey = QByteArrayLiteral("Thumb::X-Velmora::CTime");
 
 // The type the package registers for maps.
 const QByteArray kMapMimeType = QByteArrayLiteral("application/x-velmora-map");
@@ -93,6 +97,15 @@ ThumbnailCache::Texts IdentityTexts(const QString& absolutePath, const FileStamp
     return {{kUriKey, ThumbnailCache::FileUri(absolutePath)}, {kModifiedKey, QByteArray::number(stamp.modified)}};
 }
 
+ThumbnailCache::Texts FailureTexts(const QString& absolutePath, const FileStamp& stamp)
+{
+    ThumbnailCache::Texts texts = IdentityTexts(absolutePath, stamp);
+    texts += {{kSizeKey, QByteArray::number(stamp.size)},
+              {kStatusChangedKey, QByteArray::number(stamp.statusChanged)},
+              {kSoftwareKey, kSoftware}};
+    return texts;
+}
+
 // Makes the missing folders of `path`, each for its owner only, as the
 // cache's folders must be; folders already there are left as they are.
 QString MakeFolders(const QString& path)
@@ -112,22 +125,43 @@ QString MakeFolders(const QString& path)
     return {};
 }
 
-// Writes a cache file aside and renames it into place, never over a file
-// that is not the user's own thumbnail.
+// Why the cache file at `path` may not be replaced, or nothing. A cache file
+// is ours alone: whatever lies in its place (a link, a FIFO, a stale file) is
+// replaced by the rename, and a link is replaced itself, never written
+// through. Only a folder and another user's file are left as they are.
+QString CacheFileRefusal(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(PathToNative(path).constData(), &status) != 0)
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("На месте миниатюры папка: она оставлена как есть.");
+    if (S_ISREG(status.st_mode) && status.st_uid != ::geteuid())
+        return QStringLiteral("На месте миниатюры файл другого пользователя: он оставлен как есть.");
+    return {};
+}
+
+// Writes the cache file at `path` aside, readable by the owner only, and
+// renames it over whatever name is there.
+QString WriteCacheFileAside(const QString& path, const QImage& picture, const ThumbnailCache::Texts& texts)
+{
+    NativeSaveFile file(path, Durability::Unsynced);
+    QString failure = file.Open();
+    // Thumbnails tell which files the user has: for the owner only.
+    if (failure.isEmpty() && ::fchmod(file.Device().handle(), 0600) != 0)
+        failure = FileErrors::SystemErrorText(errno);
+    if (failure.isEmpty())
+        failure = ThumbnailPng::Write(file.Device(), picture, texts);
+    return failure.isEmpty() ? file.Commit() : failure;
+}
+
 bool WriteCacheFile(const QString& path, const QImage& picture, const ThumbnailCache::Texts& texts, QString* error)
 {
     QString failure = MakeFolders(QFileInfo(path).path());
-    if (failure.isEmpty()) {
-        failure = WriteFileSafely(
-            path, WriteRule::ProgramFile,
-            [&](QIODevice& device) {
-                // Thumbnails tell which files the user has: for the owner only.
-                if (auto* file = qobject_cast<QFileDevice*>(&device); file && ::fchmod(file->handle(), 0600) != 0)
-                    return FileErrors::SystemErrorText(errno);
-                return ThumbnailPng::Write(device, picture, texts);
-            },
-            Durability::Unsynced);
-    }
+    if (failure.isEmpty())
+        failure = CacheFileRefusal(path);
+    if (failure.isEmpty())
+        failure = WriteCacheFileAside(path, picture, texts);
     if (!failure.isEmpty() && error)
         *error = QStringLiteral("Миниатюра %1 не записана. %2").arg(DisplayPath(path), failure);
     return failure.isEmpty();
@@ -193,7 +227,14 @@ QImage ThumbnailCache::LoadPicture(const QString& thumbnailPath, Size size)
 
 bool ThumbnailCache::HasFailure(const QString& absolutePath, const FileStamp& stamp) const
 {
-    return CurrentTexts(FailurePath(absolutePath), FileUri(absolutePath), stamp).has_value();
+    const std::optional<Texts> texts = ThumbnailPng::ReadTexts(FailurePath(absolutePath));
+    if (!texts)
+        return false;
+    const Texts expected = FailureTexts(absolutePath, stamp);
+    return std::all_of(expected.cbegin(), expected.cend(), [&texts](const auto& text) {
+        const QByteArray* value = TextOf(*texts, text.first);
+        return value && *value == text.second;
+    });
 }
 
 bool ThumbnailCache::Store(const QString& absolutePath, const FileStamp& stamp, Size size, const QImage& picture,
@@ -210,11 +251,14 @@ bool ThumbnailCache::Store(const QString& absolutePath, const FileStamp& stamp, 
     return WriteCacheFile(ThumbnailPath(absolutePath, size), FittedPicture(picture, int(size)), texts, error);
 }
 
+void ThumbnailCache::Remove(const QString& absolutePath, Size size) const
+{
+    ::unlink(PathToNative(ThumbnailPath(absolutePath, size)).constData());
+}
+
 bool ThumbnailCache::StoreFailure(const QString& absolutePath, const FileStamp& stamp, QString* error) const
 {
     QImage transparent(1, 1, QImage::Format_RGBA8888);
     transparent.fill(Qt::transparent);
-    Texts texts = IdentityTexts(absolutePath, stamp);
-    texts.append({kSoftwareKey, kSoftware});
-    return WriteCacheFile(FailurePath(absolutePath), transparent, texts, error);
+    return WriteCacheFile(FailurePath(absolutePath), transparent, FailureTexts(absolutePath, stamp), error);
 }

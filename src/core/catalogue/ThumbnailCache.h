@@ -18,7 +18,7 @@
 // the program find each other's thumbnails. A thumbnail whose URI or time no
 // longer matches the file is stale and made again; a map that cannot be
 // drawn leaves a mark under fail/velmora-<version>/ so it is not tried again
-// until it changes.
+// until its stamp changes (size, times, permissions included).
 class ThumbnailCache {
 public:
     enum class Size { Normal = 128, Large = 256 };
@@ -55,19 +55,27 @@ public:
     // be decoded or is larger than its size allows.
     static QImage LoadPicture(const QString& thumbnailPath, Size size);
 
-    // Whether a failure was marked for this version of the file.
+    // Whether a failure was marked for this version of the file: its size,
+    // its time of last change and the time its status last changed.
     bool HasFailure(const QString& absolutePath, const FileStamp& stamp) const;
 
     // Writes `picture` (reduced to fit `size` if larger) as the file's
     // thumbnail with the standard texts and `extra`, as an 8-bit RGBA PNG
     // readable by the owner only, written aside and renamed into place; the
-    // cache's folders are made as needed, for the owner only. A link or a
-    // file of someone else's in the thumbnail's place is left alone. False,
-    // with `error` in words for the user, when it cannot be written.
+    // cache's folders are made as needed, for the owner only. Cache files are
+    // the program's alone: a link in the thumbnail's place is replaced
+    // itself, and what it leads to is never written; a folder or another
+    // user's file there is left alone. False, with `error` in words for the
+    // user, when it cannot be written.
     bool Store(const QString& absolutePath, const FileStamp& stamp, Size size, const QImage& picture,
                const Texts& extra, QString* error = nullptr) const;
 
-    // Marks that no thumbnail can be made of this version of the file.
+    // Removes the file's thumbnail, one found broken; a link in its place is
+    // removed itself.
+    void Remove(const QString& absolutePath, Size size) const;
+
+    // Marks that no thumbnail can be made of this version of the file, by
+    // the same rules as Store.
     bool StoreFailure(const QString& absolutePath, const FileStamp& stamp, QString* error = nullptr) const;
 
     const QString& Root() const { return root_; } // .../thumbnails

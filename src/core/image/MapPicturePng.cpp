@@ -7,14 +7,47 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// A band takes about this much memory, and at least one row of tiles.
-constexpr qint64 kBandBytes = 8 << 20;
+constexpr qint64 kPixelBytes = 4; // QImage::Format_RGB32
+
+// Copies `rows` rows of `chunk` from row `firstRow` into `band`, at column
+// `left`.
+void CopyStripe(const QImage& chunk, int firstRow, int rows, QImage& band, int left, int width)
+{
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(band.scanLine(y) + qsizetype{left} * kPixelBytes, chunk.constScanLine(firstRow + y),
+                    static_cast<std::size_t>(width) * kPixelBytes);
+}
+
+QString OutOfMemory(const CH2Map& map)
+{
+    return QStringLiteral("Не хватает памяти, чтобы нарисовать карту %1 x %2.").arg(map.width).arg(map.height);
+}
 
 } // namespace
 
+qint64 ExportBands::Bytes(std::int32_t width, int tileSize) const
+{
+    const qint64 band = qint64{width} * tileSize * pixelRows * kPixelBytes;
+    return striped ? band + qint64{chunkColumns} * tileSize * tileSize * kPixelBytes : band;
+}
+
+ExportBands PlanExportBands(std::int32_t width, std::int32_t height, int tileSize, qint64 bandBytes)
+{
+    const qint64 pixelRowBytes = qint64{width} * tileSize * kPixelBytes;
+    const qint64 tileRowBytes = pixelRowBytes * tileSize;
+    if (tileRowBytes <= bandBytes) {
+        const int tileRows = static_cast<int>(std::clamp<qint64>(bandBytes / tileRowBytes, 1, height));
+        return {tileRows, tileRows * tileSize, width, false};
+    }
+    const int pixelRows = static_cast<int>(std::max<qint64>(bandBytes / pixelRowBytes, 1));
+    const qint64 tileBytes = qint64{tileSize} * tileSize * kPixelBytes;
+    const int chunkColumns = static_cast<int>(std::clamp<qint64>(bandBytes / tileBytes, 1, width));
+    return {1, pixelRows, chunkColumns, true};
+}
 QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize)
 {
     if (width <= 0 || height <= 0)
@@ -36,24 +69,41 @@ QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize)
 QString ExportCancelledText() { return QStringLiteral("Сохранение картинки отменено."); }
 
 QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device,
-                           const ExportProgress& progress, const MapObjects* objects)
+                           const ExportProgress& progress, const MapObjects* objects, qint64 bandBytes)
 {
     Q_ASSERT(ExportRefusal(map.width, map.height, tileSize).isEmpty());
-    const qint64 tileRowBytes = qint64{map.width} * tileSize * tileSize * 4;
-    const int bandRows = static_cast<int>(std::clamp<qint64>(kBandBytes / tileRowBytes, 1, map.height));
-    QImage band(map.width * tileSize, bandRows * tileSize, QImage::Format_RGB32);
-    if (band.isNull())
-        return QStringLiteral("Не хватает памяти, чтобы нарисовать карту %1 x %2.").arg(map.width).arg(map.height);
+    const ExportBands bands = PlanExportBands(map.width, map.height, tileSize, bandBytes);
+    QImage band(map.width * tileSize, bands.pixelRows, QImage::Format_RGB32);
+    QImage chunk;
+    if (bands.striped)
+        chunk = QImage(bands.chunkColumns * tileSize, tileSize, QImage::Format_RGB32);
+    if (band.isNull() || (bands.striped && chunk.isNull()))
+        return OutOfMemory(map);
 
     ObjectMarkerPainter markers;
-    PngBandWriter writer(device, QSize(map.width * tileSize, map.height * tileSize));
-    for (int r0 = 0; r0 < map.height; r0 += bandRows) {
-        const int r1 = std::min(r0 + bandRows, map.height) - 1;
-        map.DrawTiles(band, atlas, 0, r0, map.width - 1, r1, tileSize);
+    const auto draw = [&](QImage& target, int c0, int r0, int c1, int r1) {
+        map.DrawTiles(target, atlas, c0, r0, c1, r1, tileSize);
         if (objects)
-            markers.Draw(band, *objects, 0, r0, map.width - 1, r1, tileSize);
-        if (!writer.WriteRows(band, (r1 - r0 + 1) * tileSize))
-            return writer.ErrorString();
+            markers.Draw(target, *objects, c0, r0, c1, r1, tileSize);
+    };
+    PngBandWriter writer(device, QSize(map.width * tileSize, map.height * tileSize));
+    for (int r0 = 0; r0 < map.height; r0 += bands.tileRows) {
+        const int r1 = std::min(r0 + bands.tileRows, map.height) - 1;
+        if (!bands.striped) {
+            draw(band, 0, r0, map.width - 1, r1);
+            if (!writer.WriteRows(band, (r1 - r0 + 1) * tileSize))
+                return writer.ErrorString();
+        }
+        for (int y0 = 0; bands.striped && y0 < tileSize; y0 += bands.pixelRows) {
+            const int rows = std::min(bands.pixelRows, tileSize - y0);
+            for (int c0 = 0; c0 < map.width; c0 += bands.chunkColumns) {
+                const int c1 = std::min(c0 + bands.chunkColumns, map.width) - 1;
+                draw(chunk, c0, r0, c1, r0);
+                CopyStripe(chunk, y0, rows, band, c0 * tileSize, (c1 - c0 + 1) * tileSize);
+            }
+            if (!writer.WriteRows(band, rows))
+                return writer.ErrorString();
+        }
         if (progress && !progress(r1 + 1, map.height))
             return ExportCancelledText();
     }

@@ -71,3 +71,13 @@ bool MapGridFile::ReadTiles(std::int32_t row, std::int32_t column, std::int32_t 
     }
     return true;
 }
+
+ObjectsRead MapGridFile::ReadObjects(const ActionTiles& actions)
+{
+    const std::int64_t gridEnd =
+        CH2Map::kHeaderSize + std::int64_t{header_.width} * header_.height * std::int64_t{sizeof(MapTile)};
+    if (!file_.seek(gridEnd))
+        return {nullptr, FileErrors::DeviceErrorText(file_, QFileDevice::ReadError)};
+    CArchive archive(&file_);
+    return ReadObjectsAfterGrid(archive, actions);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/H2Map.h"
+#include "core/map/MapObjectsReader.h"
 #include "core/map/TileGridSource.h"
 
 #include <QFile>
@@ -24,6 +25,11 @@ public:
 
     // The header read by Open: its grid is never read.
     const CH2Map& Header() const { return header_; }
+
+    // What stands on the map, read from just past its grid, as the document
+    // reads it: `actions` are the grid's action tiles, collected while the
+    // grid was gone over (ActionTiles::Collect).
+    ObjectsRead ReadObjects(const ActionTiles& actions);
 
     // What went wrong, in words for the user.
     const QString& ErrorString() const { return error_; }

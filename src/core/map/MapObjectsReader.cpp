@@ -108,7 +108,7 @@ struct Block {
 
 class ObjectsParser {
 public:
-    ObjectsParser(const CH2Map& map, QByteArrayView tail) : map_(map), cursor_(tail) {}
+    ObjectsParser(const ActionTiles& tiles, QByteArrayView tail) : tiles_(tiles), cursor_(tail) {}
 
     MapObjects Parse()
     {
@@ -139,7 +139,7 @@ private:
             const std::uint8_t y = ByteAt(list, i * 3 + 1);
             if (x == kUnusedCoordinate && y == kUnusedCoordinate)
                 continue;
-            if (x >= map_.width || y >= map_.height)
+            if (x >= tiles_.width || y >= tiles_.height)
                 throw MapObjectsDamage(Damage(outside).arg(Place(x, y)));
             used.push_back({x, y, ByteAt(list, i * 3 + 2)});
         }
@@ -150,7 +150,7 @@ private:
     {
         for (const ListEntry& entry :
              ReadList(kTownListEntries, QStringLiteral("списке городов"), "город %1 из списка стоит вне карты")) {
-            if (!IsTownType(ObjectTypeOf(map_.TileAt(entry.x, entry.y))))
+            if (!IsTownType(tiles_.TypeAt(TileIndex(entry.x, entry.y))))
                 throw MapObjectsDamage(QStringLiteral("в списке городов есть %1, но на карте там нет города")
                                            .arg(Place(entry.x, entry.y)));
             townTypes_[TileIndex(entry.x, entry.y)] = entry.value;
@@ -200,27 +200,20 @@ private:
             throw MapObjectsDamage(QStringLiteral("блок %1 назван дважды").arg(number));
     }
 
-    // Finds the action tiles (type with bit 7 set; most tiles are ground or
-    // scenery) in one pass over the grid, and ties each block to its owner.
+    // Ties each block to the action tile that owns it.
     void TieBlocksToTiles()
     {
-        const std::size_t count = TileIndex(0, map_.height);
-        const MapTile* tiles = map_.tiles.get();
-        for (std::size_t index = 0; index < count; ++index) {
-            const std::uint8_t type = ObjectTypeOf(tiles[index]);
-            if ((type & kActionBit) == 0)
+        for (const auto& [index, tile] : tiles_.tiles) {
+            if (!OwnsDataBlock(ObjectTypeOf(tile)))
                 continue;
-            actionTiles_.push_back(index);
-            if (!OwnsDataBlock(type))
-                continue;
-            const int number = BlockNumberOf(tiles[index]);
+            const int number = BlockNumberOf(tile);
             CheckBlockNumber(number, QStringLiteral("тайл %1").arg(Place(XOf(index), YOf(index))));
             ownerOfBlock_[static_cast<std::size_t>(number)] = static_cast<std::int64_t>(index);
         }
     }
 
-    int XOf(std::size_t index) const { return static_cast<int>(index % static_cast<std::size_t>(map_.width)); }
-    int YOf(std::size_t index) const { return static_cast<int>(index / static_cast<std::size_t>(map_.width)); }
+    int XOf(std::size_t index) const { return static_cast<int>(index % static_cast<std::size_t>(tiles_.width)); }
+    int YOf(std::size_t index) const { return static_cast<int>(index / static_cast<std::size_t>(tiles_.width)); }
 
     void ReadBlocks()
     {
@@ -281,13 +274,13 @@ private:
                 objects_.sites.push_back(*site);
             }
         };
-        for (const std::size_t index : actionTiles_) {
+        for (const auto& [index, tile] : tiles_.tiles) {
             const int x = XOf(index);
             const int y = YOf(index);
             addSitesUpTo(x, y);
-            CollectTileObject(x, y, map_.tiles[index]);
+            CollectTileObject(x, y, tile);
         }
-        addSitesUpTo(map_.width, map_.height);
+        addSitesUpTo(tiles_.width, tiles_.height);
     }
 
     void CollectTileObject(int x, int y, const MapTile& tile)
@@ -395,13 +388,13 @@ private:
 
     std::size_t TileIndex(int x, int y) const
     {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(map_.width) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(tiles_.width) + static_cast<std::size_t>(x);
     }
 
     static constexpr std::int64_t kNoOwner = -1;
     static constexpr std::int64_t kMapWide = -2;
 
-    const CH2Map& map_;
+    const ActionTiles& tiles_;
     ByteCursor cursor_;
     MapObjects objects_;
     int blockCount_ = 0;
@@ -411,7 +404,6 @@ private:
     std::map<std::size_t, Block> tileBlocks_;
     std::map<std::size_t, std::uint8_t> townTypes_;
     std::vector<SiteOnMap> sites_;
-    std::vector<std::size_t> actionTiles_; // row-major
 };
 
 [[noreturn]] void TooLong()
@@ -444,6 +436,29 @@ QByteArray ReadTail(CArchive& ar)
 
 } // namespace
 
+ActionTiles ActionTiles::Of(const CH2Map& map)
+{
+    ActionTiles tiles(map.width, map.height);
+    if (map.tiles)
+        tiles.Collect(map.tiles.get(), std::int64_t{map.width} * map.height, 0);
+    return tiles;
+}
+
+void ActionTiles::Collect(const MapTile* run, std::int64_t count, std::int64_t first)
+{
+    for (std::int64_t i = 0; i < count; ++i) {
+        if ((ObjectTypeOf(run[i]) & kActionBit) != 0)
+            tiles.emplace_back(static_cast<std::size_t>(first + i), run[i]);
+    }
+}
+
+std::uint8_t ActionTiles::TypeAt(std::size_t index) const
+{
+    const auto found = std::lower_bound(tiles.begin(), tiles.end(), index,
+                                        [](const auto& tile, std::size_t wanted) { return tile.first < wanted; });
+    return found != tiles.end() && found->first == index ? ObjectTypeOf(found->second) : 0;
+}
+
 const ObjectMarker* MapObjects::MarkerAt(int x, int y) const
 {
     const auto found = std::lower_bound(markers.begin(), markers.end(), std::pair{y, x},
@@ -453,7 +468,7 @@ const ObjectMarker* MapObjects::MarkerAt(int x, int y) const
     return found != markers.end() && found->x == x && found->y == y ? &*found : nullptr;
 }
 
-MapObjects ReadMapObjects(CArchive& ar, const CH2Map& map)
+MapObjects ReadMapObjects(CArchive& ar, const ActionTiles& tiles)
 {
     std::array<char, 4> countBytes;
     const std::int64_t countRead = ar.Read(countBytes.data(), countBytes.size());
@@ -471,18 +486,25 @@ MapObjects ReadMapObjects(CArchive& ar, const CH2Map& map)
         throw MapObjectsDamage(
             QStringLiteral("дополнительных слоёв тайлов %1, а в файле нет места на столько").arg(addOns));
     const QByteArray tail = ReadTail(ar);
-    return ObjectsParser(map, tail).Parse();
+    return ObjectsParser(tiles, tail).Parse();
+}
+
+ObjectsRead ReadObjectsAfterGrid(CArchive& ar, const ActionTiles& tiles)
+{
+    ObjectsRead read;
+    try {
+        read.objects = std::make_shared<const MapObjects>(ReadMapObjects(ar, tiles));
+    } catch (const MapObjectsDamage& damage) {
+        read.failure = damage.reason();
+    } catch (const CFileException& failure) {
+        read.failure = failure.reason();
+    }
+    return read;
 }
 
 void ReadObjectsAfterGrid(CArchive& ar, CH2Map& map)
 {
-    map.objects.reset();
-    map.objectsFailure.clear();
-    try {
-        map.objects = std::make_shared<const MapObjects>(ReadMapObjects(ar, map));
-    } catch (const MapObjectsDamage& damage) {
-        map.objectsFailure = damage.reason();
-    } catch (const CFileException& failure) {
-        map.objectsFailure = failure.reason();
-    }
+    ObjectsRead read = ReadObjectsAfterGrid(ar, ActionTiles::Of(map));
+    map.objects = std::move(read.objects);
+    map.objectsFailure = std::move(read.failure);
 }

@@ -1,7 +1,5 @@
 #include "core/platform/FilePaths.h"
 
-#include "core/platform/LegacyText.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -123,12 +121,12 @@ QString DisplayPath(const QString& path)
 {
     if (!HasForeignBytes(path))
         return path;
-    QStringList names = path.split(u'/');
-    for (QString& name : names) {
-        if (HasForeignBytes(name))
-            name = DecodeRussianBytes(PathToNative(name));
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (IsEscapedByte(shown[i]) && !(i > 0 && shown[i - 1].isHighSurrogate()))
+            shown[i] = QChar(QChar::ReplacementCharacter);
     }
-    return names.join(u'/');
+    return shown;
 }
 
 QString ResolveLossyPath(const QString& path)

@@ -26,8 +26,9 @@ QString AbsolutePath(const QString& path);
 // file exists, else the cleaned absolute path.
 QString FileIdentity(const QString& path);
 
-// The path as a person can read it: each name that is not UTF-8 decoded as
-// the Russian code page it reads best in.
+// The path as the desktop shows it: each byte that is not part of valid
+// UTF-8 as U+FFFD, so that a name in an old code page is never shown as the
+// name of another file (the UTF-8 name its letters would read as).
 QString DisplayPath(const QString& path);
 
 // A path that Qt's own file dialog returned, where a name that is not UTF-8

@@ -41,7 +41,7 @@ NativeSaveFile::~NativeSaveFile()
 QString NativeSaveFile::Open()
 {
     struct stat existing {};
-    const bool replacing = ::stat(target_.constData(), &existing) == 0;
+    const bool replacing = ::lstat(target_.constData(), &existing) == 0 && !S_ISLNK(existing.st_mode);
     // A file the user may not write is not replaced behind their back.
     if (replacing && ::access(target_.constData(), W_OK) != 0)
         return FileErrors::SystemErrorText(errno);

@@ -10,7 +10,9 @@
 // bytes of a name that is not UTF-8; this one names them by the very bytes of
 // PathToNative (see FilePaths.h), so the file gets exactly the name asked for.
 // A file that is replaced keeps its permissions; a new one gets those the
-// umask leaves.
+// umask leaves. The name itself is replaced: a symbolic link there gives way
+// to the new file, and what it leads to is left as it was (a caller that
+// means the link's target resolves the name first, see CheckWriteTarget).
 
 // Whether the contents reach the disk before the rename. A file that is
 // only a copy of what can be made again (a thumbnail) spares the wait: after

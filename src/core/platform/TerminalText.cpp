@@ -4,23 +4,41 @@
 
 namespace {
 
-bool IsControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// Control characters, and the format controls and separators that a terminal
+// obeys or lays out on its own: right-to-left marks and overrides turn what
+// follows around, so that a name can pass for another.
+bool IsUnsafe(char32_t c)
+{
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
 
-QString Escape(char16_t c)
+QString Escape(char32_t c)
 {
     switch (c) {
-    case u'\n':
+    case U'\n':
         return QStringLiteral("\\n");
-    case u'\r':
+    case U'\r':
         return QStringLiteral("\\r");
-    case u'\t':
+    case U'\t':
         return QStringLiteral("\\t");
     default:
         break;
     }
     const QString hex = QString::number(c, 16).toUpper();
-    return c < 0x80 ? QStringLiteral("\\x") + hex.rightJustified(2, u'0')
-                    : QStringLiteral("\\u") + hex.rightJustified(4, u'0');
+    if (c < 0x80)
+        return QStringLiteral("\\x") + hex.rightJustified(2, u'0');
+    if (c <= 0xFFFF)
+        return QStringLiteral("\\u") + hex.rightJustified(4, u'0');
+    return QStringLiteral("\\U") + hex.rightJustified(8, u'0');
 }
 
 } // namespace
@@ -29,11 +47,14 @@ QString TerminalText(const QString& text)
 {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (IsControl(c.unicode()))
-            shown += Escape(c.unicode());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        if (IsUnsafe(c))
+            shown += Escape(c);
         else
-            shown += c;
+            shown += QStringView(text).sliced(i, pair ? 2 : 1);
+        i += pair ? 1 : 0;
     }
     return shown;
 }

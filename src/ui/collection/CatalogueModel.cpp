@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QString Header(int column)
@@ -52,9 +55,15 @@ void CatalogueModel::Reset(const QString& root)
 void CatalogueModel::Put(const QList<CatalogueEntry>& entries)
 {
     QList<CatalogueEntry> added;
+    QHash<QString, qsizetype> addedAt; // a path read twice in one batch takes the later entry
     for (const CatalogueEntry& entry : entries) {
         const int row = RowOf(entry.path);
         if (row < 0) {
+            if (const auto at = addedAt.constFind(entry.path); at != addedAt.cend()) {
+                added[*at] = entry;
+                continue;
+            }
+            addedAt.insert(entry.path, added.size());
             added += entry;
             continue;
         }
@@ -75,43 +84,73 @@ void CatalogueModel::Put(const QList<CatalogueEntry>& entries)
     endInsertRows();
 }
 
-// The last row takes each removed row's place, so that removing stays
-// cheap in a long list whatever the order of the rows.
+// Rows go in runs of neighbours, from the last run up, so that every other
+// row keeps its entry and the views keep their selection on it. Removals
+// scattered over a long list are done at once instead, each run costing a
+// pass over the rows after it.
 void CatalogueModel::Remove(const QStringList& paths)
 {
+    std::vector<int> rows;
     for (const QString& path : paths) {
-        const int row = RowOf(path);
-        if (row < 0)
-            continue;
-        const int last = static_cast<int>(entries_.size()) - 1;
+        if (const int row = RowOf(path); row >= 0)
+            rows.push_back(row);
+    }
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::pair<int, int>> runs; // first and last row
+    for (const int row : rows) {
+        if (!runs.empty() && runs.back().second + 1 == row)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    for (const int row : rows) {
         failed_ -= int{!entries_[static_cast<std::size_t>(row)].Readable()};
-        if (row != last) {
-            entries_[static_cast<std::size_t>(row)] = std::move(entries_.back());
-            rows_.insert(entries_[static_cast<std::size_t>(row)].path, row);
-            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        rows_.remove(entries_[static_cast<std::size_t>(row)].path);
+    }
+    if (runs.size() > kMaxRemovalRuns) {
+        beginResetModel();
+        std::size_t kept = 0;
+        auto removed = rows.cbegin();
+        for (std::size_t row = 0; row < entries_.size(); ++row) {
+            if (removed != rows.cend() && static_cast<std::size_t>(*removed) == row) {
+                ++removed;
+                continue;
+            }
+            if (kept != row)
+                entries_[kept] = std::move(entries_[row]);
+            ++kept;
         }
-        beginRemoveRows({}, last, last);
-        entries_.pop_back();
-        rows_.remove(path);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+        Reindex(0);
+        endResetModel();
+        return;
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows({}, run->first, run->second);
+        entries_.erase(entries_.begin() + run->first, entries_.begin() + run->second + 1);
+        Reindex(run->first);
         endRemoveRows();
     }
 }
 
-void CatalogueModel::PictureArrived(const QString& path)
+void CatalogueModel::Reindex(int first)
 {
-    if (const int row = RowOf(path); row >= 0)
-        emit dataChanged(index(row, Thumbnail), index(row, Thumbnail), {Qt::DecorationRole});
+    for (int row = first; row < static_cast<int>(entries_.size()); ++row)
+        rows_.insert(entries_[static_cast<std::size_t>(row)].path, row);
 }
 
-QHash<QString, QHash<QString, FileStamp>> CatalogueModel::StampsIn(const QSet<QString>& folders) const
+// The grid shows the name's column with the thumbnail drawn in it, so both
+// cells are told.
+void CatalogueModel::PictureArrived(const QString& path)
 {
-    QHash<QString, QHash<QString, FileStamp>> stamps;
-    for (const CatalogueEntry& entry : entries_) {
-        const QString folder = entry.path.left(entry.path.lastIndexOf(u'/'));
-        if (folders.contains(folder))
-            stamps[folder].insert(entry.path, entry.stamp);
-    }
-    return stamps;
+    const int row = RowOf(path);
+    if (row < 0)
+        return;
+    for (const int column : {int{Thumbnail}, int{Name}})
+        emit dataChanged(index(row, column), index(row, column), {Qt::DecorationRole});
 }
 
 int CatalogueModel::rowCount(const QModelIndex& parent) const

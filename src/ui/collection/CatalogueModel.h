@@ -5,7 +5,6 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QImage>
-#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -31,8 +30,8 @@ public:
     void Reset(const QString& root);
     const QString& Root() const { return root_; }
 
-    // New entries are appended; an entry whose path is listed already
-    // replaces it.
+    // New entries are appended; an entry whose path is listed already, or
+    // comes again later in `entries`, replaces it.
     void Put(const QList<CatalogueEntry>& entries);
     void Remove(const QStringList& paths);
     void PictureArrived(const QString& path);
@@ -40,9 +39,6 @@ public:
     int RowOf(const QString& path) const { return rows_.value(path, -1); }
     const CatalogueEntry& Entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
     int FailedCount() const { return failed_; }
-    // For each of `folders`, path -> stamp of every entry in it, no deeper;
-    // one pass over the list, however many folders.
-    QHash<QString, QHash<QString, FileStamp>> StampsIn(const QSet<QString>& folders) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,6 +46,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // Removals in more runs than this reset the model at once.
+    static constexpr std::size_t kMaxRemovalRuns = 64;
+
+    // Numbers the rows anew from `first` on.
+    void Reindex(int first);
     QVariant Display(const CatalogueEntry& entry, int column) const;
     QVariant SortValue(const CatalogueEntry& entry, int column) const;
     QString RelativePath(const CatalogueEntry& entry) const;

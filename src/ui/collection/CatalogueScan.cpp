@@ -1,9 +1,5 @@
 #include "ui/collection/CatalogueScan.h"
 
-#include "core/render/TerrainAtlasSource.h"
-#include "core/render/TileAtlas.h"
-#include "core/render/TileAtlasLevels.h"
-
 #include <QElapsedTimer>
 #include <QMetaObject>
 
@@ -70,7 +66,8 @@ private:
     int total_ = 0;
 };
 
-CatalogueScan::CatalogueScan(QObject* parent) : QObject(parent), cancelled_(std::make_shared<std::atomic<bool>>(false))
+CatalogueScan::CatalogueScan(WalkLimits limits, QObject* parent)
+    : QObject(parent), tree_(limits), cancelled_(std::make_shared<std::atomic<bool>>(false))
 {
     pool_.setMaxThreadCount(1);
 }
@@ -78,25 +75,20 @@ CatalogueScan::CatalogueScan(QObject* parent) : QObject(parent), cancelled_(std:
 CatalogueScan::~CatalogueScan()
 {
     cancelled_->store(true);
+    pool_.clear();
     pool_.waitForDone();
 }
 
-const TileAtlasLevels* CatalogueScan::Atlases()
+void CatalogueScan::DropJobs()
 {
-    const QString path = CurrentTerrainAtlas().path;
-    if (path != atlasPath_ || !atlases_) {
-        atlasPath_ = path;
-        QImage terrainImage;
-        const QImage atlas = path.isEmpty() ? QImage() : BuildTileAtlas(path, terrainImage);
-        atlases_ = atlas.isNull() ? nullptr : std::make_unique<TileAtlasLevels>(atlas);
-    }
-    return atlases_.get();
+    cancelled_->store(true);
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    pool_.clear();
 }
 
 void CatalogueScan::Cancel()
 {
-    cancelled_->store(true);
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    DropJobs();
     if (std::exchange(scanning_, false))
         emit finished(true);
 }
@@ -104,6 +96,8 @@ void CatalogueScan::Cancel()
 void CatalogueScan::Run(std::function<void(Batches&)> job)
 {
     pool_.start([this, flag = cancelled_, job = std::move(job)] {
+        if (flag->load())
+            return;
         Batches batches(*this, flag);
         job(batches);
     });
@@ -111,23 +105,57 @@ void CatalogueScan::Run(std::function<void(Batches&)> job)
 
 void CatalogueScan::ReadAll(Batches& batches, const QList<FoundMapFile>& files)
 {
-    const TileAtlasLevels* atlases = Atlases();
+    const ThumbnailAtlas* atlas = atlas_.Get();
     const int total = static_cast<int>(files.size());
     int read = 0;
+    QList<FoundMapFile> fromThumbnails;
     for (const FoundMapFile& file : files) {
         if (batches.Cancelled())
             return;
         batches.Progress(++read, total);
-        batches.Add(ReadCatalogueEntry(file, &cache_, atlases));
+        CatalogueEntry entry = ReadCatalogueEntry(file, &cache_, atlas);
+        if (entry.censusFromThumbnail)
+            fromThumbnails += file;
+        batches.Add(std::move(entry));
     }
+    // The list whole, the thumbnails its figures came from are checked.
+    for (const FoundMapFile& file : fromThumbnails) {
+        if (batches.Cancelled())
+            return;
+        if (std::optional<CatalogueEntry> again = RecheckCatalogueEntry(file, cache_, atlas))
+            batches.Add(std::move(*again));
+    }
+}
+
+void CatalogueScan::TellCut(Batches& batches)
+{
+    if (tree_.Cut() == WalkCut::None)
+        return;
+    batches.Post([this, text = WalkCutText(tree_.Cut(), tree_.Limits())] { emit limitReached(text); });
+}
+
+// What a refresh changed, after what was read before it, and then the maps
+// it found new or replaced, read.
+void CatalogueScan::TellChange(Batches& batches, const CollectionTree::Change& change)
+{
+    batches.Flush();
+    batches.Post([this, change] {
+        if (!change.gone.isEmpty())
+            emit entriesGone(change.gone);
+        if (!change.foldersGone.isEmpty())
+            emit foldersGone(change.foldersGone);
+        if (!change.foldersFound.isEmpty())
+            emit foldersFound(change.foldersFound);
+    });
+    ReadAll(batches, change.changed);
 }
 
 void CatalogueScan::Start(const QString& root)
 {
-    Cancel();
+    DropJobs();
     scanning_ = true;
     Run([this, root](Batches& batches) {
-        const MapTree tree = FindMapFiles(root, [&batches] { return !batches.Cancelled(); });
+        const MapTree tree = tree_.Read(root, [&batches] { return !batches.Cancelled(); });
         if (batches.Cancelled())
             return;
         const int total = static_cast<int>(tree.maps.size());
@@ -137,6 +165,7 @@ void CatalogueScan::Start(const QString& root)
             emit foldersFound(tree.folders);
             emit progressed(0, total);
         });
+        TellCut(batches);
         ReadAll(batches, tree.maps);
         batches.Flush();
         batches.Post([this] {
@@ -146,32 +175,16 @@ void CatalogueScan::Start(const QString& root)
     });
 }
 
-void CatalogueScan::Refresh(const QString& folder, const QHash<QString, FileStamp>& known, const QSet<QString>& watched)
+void CatalogueScan::Refresh(const QSet<QString>& folders)
 {
-    Run([this, folder, known, watched](Batches& batches) {
-        const FolderListing listing = ListMapFolder(folder);
-        QHash<QString, FileStamp> gone = known;
-        QList<FoundMapFile> changed;
-        for (const FoundMapFile& file : listing.maps) {
-            const auto was = gone.constFind(file.path);
-            if (was == gone.cend() || !(*was == file.stamp))
-                changed += file;
-            gone.remove(file.path);
+    Run([this, folders](Batches& batches) {
+        const WalkCut cutBefore = tree_.Cut();
+        for (const QString& folder : folders) {
+            if (batches.Cancelled())
+                return;
+            TellChange(batches, tree_.Refresh(folder, [&batches] { return !batches.Cancelled(); }));
         }
-        QStringList newFolders;
-        for (const QString& sub : listing.folders) {
-            if (watched.contains(sub) || batches.Cancelled())
-                continue;
-            const MapTree tree = FindMapFiles(sub, [&batches] { return !batches.Cancelled(); });
-            newFolders += tree.folders;
-            changed += tree.maps;
-        }
-        batches.Post([this, gonePaths = gone.keys(), newFolders] {
-            if (!gonePaths.isEmpty())
-                emit entriesGone(gonePaths);
-            if (!newFolders.isEmpty())
-                emit foldersFound(newFolders);
-        });
-        ReadAll(batches, changed);
+        if (tree_.Cut() != cutBefore)
+            TellCut(batches);
     });
 }

@@ -107,10 +107,11 @@ std::optional<T> Choice(const QComboBox* box)
 
 } // namespace
 
-CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWidget* parent)
+CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWidget* parent,
+                               const CollectionOptions& options)
     : QDockWidget(LoadString(PaneId::Collection).section(u'\n', 1), parent), settings_(settings),
       model_(new CatalogueModel(this)), filtered_(new CatalogueFilterModel(*model_, this)),
-      scan_(new CatalogueScan(this)), thumbnails_(new CatalogueThumbnails(this))
+      scan_(new CatalogueScan(options.limits, this)), thumbnails_(new CatalogueThumbnails(this)), watcher_(this)
 {
     setObjectName(QString::number(PaneId::Collection));
     model_->SetPictureSource([this](const CatalogueEntry& entry) { return thumbnails_->Picture(entry); });
@@ -128,6 +129,12 @@ CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWid
     connect(scan_, &CatalogueScan::entriesRead, this, &CollectionPane::OnEntriesRead);
     connect(scan_, &CatalogueScan::entriesGone, this, &CollectionPane::OnEntriesGone);
     connect(scan_, &CatalogueScan::foldersFound, this, &CollectionPane::WatchFolders);
+    connect(scan_, &CatalogueScan::foldersGone, this, &CollectionPane::UnwatchFolders);
+    connect(scan_, &CatalogueScan::limitReached, this, [this](const QString& text) {
+        limitNote_ = text;
+        if (!scan_->IsScanning())
+            ShowSummary();
+    });
     connect(scan_, &CatalogueScan::progressed, this, &CollectionPane::ShowProgress);
     connect(scan_, &CatalogueScan::finished, this, [this](bool cancelled) {
         cancel_->hide();
@@ -150,12 +157,14 @@ CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWid
         refreshDelay_.start();
     });
     refreshDelay_.setSingleShot(true);
-    refreshDelay_.setInterval(250);
+    refreshDelay_.setInterval(options.refreshDelay);
     connect(&refreshDelay_, &QTimer::timeout, this, &CollectionPane::RefreshChangedFolders);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !scanned_)
             StartScan();
     });
+
+    searchDelay_.setInterval(options.searchDelay);
 
     const QString saved = settings_.value(kFolderKey).toString();
     if (!saved.isEmpty()) {
@@ -229,7 +238,6 @@ QWidget* CollectionPane::MakeFilterBar()
     }
     // Narrowing ten thousand rows at each key would lag behind the typing.
     searchDelay_.setSingleShot(true);
-    searchDelay_.setInterval(150);
     connect(&searchDelay_, &QTimer::timeout, this, &CollectionPane::ApplyFilter);
     connect(search_, &QLineEdit::textChanged, this, [this] { searchDelay_.start(); });
     return bar;
@@ -296,6 +304,7 @@ QWidget* CollectionPane::MakeStatusBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     progress_ = new OneLineLabel(bar);
+    progress_->setAccessibleName(QStringLiteral("Состояние коллекции"));
     cancel_ = new QToolButton(bar);
     cancel_->setText(QStringLiteral("&Прервать"));
     cancel_->setToolTip(QStringLiteral("Прервать чтение папки"));
@@ -373,6 +382,7 @@ void CollectionPane::StartScan()
         watcher_.removePaths(paths);
     watched_.clear();
     changedFolders_.clear();
+    limitNote_.clear();
     thumbnails_->Clear();
     model_->Reset(folder_);
     if (folder_.isEmpty()) {
@@ -397,9 +407,27 @@ void CollectionPane::OnEntriesRead(const QList<CatalogueEntry>& entries)
 
 void CollectionPane::OnEntriesGone(const QStringList& paths)
 {
+    // A map removed from under the selection hands it on to its neighbour
+    // in the order shown: the next that stays, else the one before.
+    const QSet<QString> gone(paths.cbegin(), paths.cend());
+    QString neighbour;
+    if (const QModelIndex current = CurrentView().currentIndex();
+        current.isValid() && gone.contains(filtered_->PathAt(current.row()))) {
+        const int count = filtered_->rowCount();
+        for (int row = current.row() + 1; row < count && neighbour.isEmpty(); ++row) {
+            if (!gone.contains(filtered_->PathAt(row)))
+                neighbour = filtered_->PathAt(row);
+        }
+        for (int row = current.row() - 1; row >= 0 && neighbour.isEmpty(); --row) {
+            if (!gone.contains(filtered_->PathAt(row)))
+                neighbour = filtered_->PathAt(row);
+        }
+    }
     for (const QString& path : paths)
         thumbnails_->Forget(path);
     model_->Remove(paths);
+    if (!neighbour.isEmpty())
+        SelectRowOf(neighbour);
     if (!scan_->IsScanning())
         ShowSummary();
 }
@@ -423,19 +451,24 @@ void CollectionPane::WatchFolders(const QStringList& folders)
     }
 }
 
-// Each folder that changed is listed again; only the files added, removed
-// or replaced in it are read.
+void CollectionPane::UnwatchFolders(const QStringList& folders)
+{
+    QStringList removed;
+    for (const QString& folder : folders) {
+        if (watched_.remove(folder))
+            removed += folder;
+        changedFolders_.remove(folder);
+    }
+    if (!removed.isEmpty())
+        watcher_.removePaths(removed);
+}
+
+// The folders that changed are listed again; only the files added, removed
+// or replaced in them are read.
 void CollectionPane::RefreshChangedFolders()
 {
-    const QSet<QString> folders = std::exchange(changedFolders_, {});
-    const auto stamps = model_->StampsIn(folders);
-    for (const QString& folder : folders) {
-        if (!QFileInfo(folder).isDir()) {
-            watched_.remove(folder);
-            watcher_.removePath(folder);
-        }
-        scan_->Refresh(folder, stamps.value(folder), watched_);
-    }
+    if (!changedFolders_.isEmpty())
+        scan_->Refresh(std::exchange(changedFolders_, {}));
 }
 
 void CollectionPane::ApplyFilter()
@@ -453,9 +486,11 @@ void CollectionPane::ApplyFilter()
         ShowSummary();
 }
 
-void CollectionPane::SelectOpenMap()
+void CollectionPane::SelectOpenMap() { SelectRowOf(openMap_); }
+
+void CollectionPane::SelectRowOf(const QString& path)
 {
-    const int row = model_->RowOf(openMap_);
+    const int row = model_->RowOf(path);
     if (row < 0)
         return;
     const QModelIndex shown = filtered_->mapFromSource(model_->index(row, CatalogueModel::Name));
@@ -498,6 +533,8 @@ void CollectionPane::ShowSummary()
     QString summary = QStringLiteral("Карт: %1, показано: %2").arg(model_->rowCount()).arg(filtered_->rowCount());
     if (model_->FailedCount() > 0)
         summary += QStringLiteral(", не прочитано: %1").arg(model_->FailedCount());
+    if (!limitNote_.isEmpty())
+        summary += QStringLiteral(". ") + limitNote_;
     progress_->setText(summary);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/catalogue/MapFolderScan.h"
+
 #include <QDockWidget>
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 
 class CatalogueFilterModel;
@@ -23,6 +26,15 @@ class QTableView;
 class QToolButton;
 struct CatalogueEntry;
 
+// How much of a tree the collection pane takes, and how long it waits: for
+// folders to settle before reading them again, and for typing to pause
+// before narrowing the list.
+struct CollectionOptions {
+    WalkLimits limits;
+    std::chrono::milliseconds refreshDelay{250};
+    std::chrono::milliseconds searchDelay{150};
+};
+
 // The "Коллекция карт" pane: the maps of a folder tree with their
 // thumbnails and facts, as a table or a grid of thumbnails, sorted by any
 // column and narrowed by a search and filters. The tree is read in the
@@ -31,7 +43,8 @@ struct CatalogueEntry;
 class CollectionPane : public QDockWidget {
     Q_OBJECT
 public:
-    CollectionPane(CommandTable& commands, QSettings& settings, QWidget* parent = nullptr);
+    CollectionPane(CommandTable& commands, QSettings& settings, QWidget* parent = nullptr,
+                   const CollectionOptions& options = {});
     ~CollectionPane() override;
 
     // The map now open (empty for none): selected in the list; without a
@@ -65,9 +78,11 @@ private:
     void OnEntriesRead(const QList<CatalogueEntry>& entries);
     void OnEntriesGone(const QStringList& paths);
     void WatchFolders(const QStringList& folders);
+    void UnwatchFolders(const QStringList& folders);
     void RefreshChangedFolders();
     void ApplyFilter();
     void SelectOpenMap();
+    void SelectRowOf(const QString& path);
     void ShowProgress(int read, int total);
     void ShowSummary();
     void SaveSettings();
@@ -81,6 +96,7 @@ private:
     bool folderChosen_ = false; // by the user, and kept
     bool scanned_ = false;      // the folder has been read since it was set
     QString openMap_;
+    QString limitNote_; // the limit the tree met, in words; empty while it met none
 
     QLabel* folderLabel_ = nullptr;
     QLineEdit* search_ = nullptr;

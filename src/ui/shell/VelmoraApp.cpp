@@ -39,6 +39,9 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int kStatusMessageMilliseconds = 5000;
@@ -292,9 +295,10 @@ void CVelmoraApp::OpenNeighbourMap(int step)
 {
     const QString current = document_->GetPathName();
     QStringList skipped;
-    // In the collection's order when the map is listed there, else in its folder's.
-    const QStringList neighbours =
-        collection_->NeighbourFiles(current, step).value_or(NeighbourFiles(current, step, MapFileExtensions()));
+    // In the collection's order when the map is listed there, else in its
+    // folder's, which is then listed and sorted.
+    std::optional<QStringList> listed = collection_->NeighbourFiles(current, step);
+    const QStringList neighbours = listed ? std::move(*listed) : NeighbourFiles(current, step, MapFileExtensions());
     for (const QString& neighbour : neighbours) {
         const auto asRead = FileChangeWatcher::StateOf(neighbour);
         QString failure;
