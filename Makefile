@@ -10,16 +10,14 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= 2
 PREFIX       ?= /usr/local
 
-PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-            libx11-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format \
-            libpng-dev time python3 shared-mime-info desktop-file-utils appstream
-# What building the Debian package needs besides.
-PACKAGE_TOOLS := dpkg-dev file fakeroot lintian devscripts
-
-# Hardening that dpkg-buildflags of later releases adds to hardening=+all:
-# stack clash protection, and control flow protection where the processor
-# has it.
-HARDENING_EXTRA := -fstack-clash-protection $(if $(filter x86_64 i686,$(shell uname -m)),-fcf-protection)
+# What building the program needs is the Build-Depends of debian/control;
+# the tests, the benchmarks, the fuzzers and the checks need these besides
+# (the MIME tests ask File::MimeInfo and xdg-utils too).
+PACKAGES := dpkg-dev libxtst-dev qt6-translations-l10n xvfb xauth openbox libgtest-dev libgmock-dev libbenchmark-dev \
+            clang libclang-rt-14-dev clang-format time python3 shared-mime-info desktop-file-utils appstream \
+            libfile-mimeinfo-perl xdg-utils
+# What building and checking the Debian package needs besides.
+PACKAGE_TOOLS := lintian devscripts
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CMAKE_CONFIGURE = cmake -S . -G Ninja -DVELMORA_WERROR=$(WERROR)
@@ -34,6 +32,11 @@ deps:
 	    echo "Installing:" $$missing; \
 	    $(SUDO) apt-get update && \
 	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@if ! dpkg-checkbuilddeps 2>/dev/null; then \
+	    echo "Installing the Build-Depends of debian/control"; \
+	    $(SUDO) apt-get update && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends ./; \
 	fi
 
 configure: deps
@@ -83,20 +86,18 @@ install: deps
 	    fi; \
 	fi
 
-# A Debian package (build-package/velmora_*.deb) built with the
-# distribution's hardening flags, its dependencies worked out from the
-# libraries the program links, checked by lintian: no warning passes.
+# The Debian package, built by the distribution's tools from debian/ in a
+# clean copy of the tree's tracked files (with their uncommitted changes):
+# build-package/velmora_<version>_<arch>.deb, its debug symbols
+# (velmora-dbgsym) beside it, checked by lintian: no warning passes. Its
+# dates come from debian/changelog, so the same tree gives the same bytes.
 package:
 	$(MAKE) deps EXTRA_PACKAGES="$(PACKAGE_TOOLS)"
-	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
-	$(CMAKE_CONFIGURE) -B build-package -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
-	    -DCMAKE_INSTALL_PREFIX=/usr \
-	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS) $(HARDENING_EXTRA)" \
-	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build build-package -j$(JOBS)
-	rm -f build-package/velmora_*.deb
-	cd build-package && cpack
-	lintian --fail-on error,warning build-package/velmora_*.deb
+	rm -rf build-package
+	mkdir -p build-package/velmora
+	tree=$$(git stash create) && git archive --format=tar "$${tree:-HEAD}" | tar -x -C build-package/velmora
+	cd build-package/velmora && dpkg-buildpackage -us -uc -b -J$(JOBS)
+	lintian --fail-on error,warning build-package/velmora_*.changes
 
 # The fuzzers alone (the target `fuzzers`): the window, the tests and the
 # benchmarks are not built.

@@ -23,6 +23,8 @@ QStringList ProgramIconPaths()
     return paths;
 }
 
+QString ScalableProgramIconPath() { return QStringLiteral(":/images/velmora.svg"); }
+
 QIcon ProgramIcon()
 {
     QIcon icon;

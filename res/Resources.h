@@ -34,6 +34,8 @@ void LoadPictures();
 QStringList ProgramIconPaths();
 // The same pictures as one icon, so that every place picks the size it needs.
 QIcon ProgramIcon();
+// The program's icon drawn to scale, as SVG, for the desktop.
+QString ScalableProgramIconPath();
 
 // The document icon (icon 130) of the map file type, at 16 and 32 pixels.
 QStringList DocumentIconPaths();

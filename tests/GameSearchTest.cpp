@@ -20,23 +20,27 @@ protected:
 
     TestFiles files;
     QString home = Folder("home");
-    QString system = Folder("system");
 };
 
-TEST_F(GameSearch, UsualFoldersAreUnderHomeWineAndTheSystemsGames)
+TEST_F(GameSearch, UsualFoldersAreUnderHomeWineAndTheDataFoldersGames)
 {
     Folder("home/GOG Games");
     Folder("home/.wine/drive_c/GOG Games");
     Folder("home/.local/share/wineprefixes/heroes/drive_c/Program Files (x86)");
+    const QString userData = Folder("home/.local/share");
+    Folder("home/.local/share/games");
+    const QString systemData = Folder("system/share");
+    Folder("system/share/games");
 
-    const QStringList folders = UsualGameFolders(home, system);
+    const QStringList folders = UsualGameFolders(home, {userData, files.Path("no-data"), systemData, systemData + '/'});
     const QStringList expected{
         home + "/GOG Games/Heroes of Might and Magic 2",
         home + "/HEROES2",
         home + "/.wine/drive_c/GOG Games/HoMM 2 Gold",
         home + "/.wine/drive_c/heroes2",
         home + "/.local/share/wineprefixes/heroes/drive_c/Program Files (x86)/Heroes of Might and Magic II",
-        system + "/heroes2",
+        userData + "/games/HOMM2",
+        systemData + "/games/heroes2",
     };
     qsizetype previous = -1;
     for (const QString& folder : expected) {
@@ -46,6 +50,7 @@ TEST_F(GameSearch, UsualFoldersAreUnderHomeWineAndTheSystemsGames)
     }
     for (const QString& folder : folders)
         EXPECT_FALSE(folder.contains(home + "/Games/")) << "a parent that is not there adds nothing";
+    EXPECT_EQ(folders.count(systemData + "/games/heroes2"), 1) << "a data folder named twice is searched once";
 }
 
 TEST_F(GameSearch, ImportsFromTheFirstCompleteGameOnlyOnce)

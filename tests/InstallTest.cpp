@@ -47,11 +47,14 @@ protected:
 
 TEST_F(Installed, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix)
 {
-    for (const char* file : {"share/velmora/Data/Terrain.png", "share/applications/velmora.desktop",
-                             "share/mime/packages/velmora.xml", "share/thumbnailers/velmora.thumbnailer",
-                             "share/metainfo/com.tarvell.velmora.metainfo.xml", "share/man/man1/velmora.1.gz",
-                             "share/man/ru/man1/velmora.1.gz", "share/icons/hicolor/256x256/apps/velmora.png",
-                             "share/icons/hicolor/256x256/mimetypes/application-x-velmora-map.png"})
+    for (const char* file :
+         {"share/velmora/Data/Terrain.png", "share/applications/com.tarvell.velmora.desktop",
+          "share/mime/packages/com.tarvell.velmora.xml", "share/thumbnailers/com.tarvell.velmora.thumbnailer",
+          "share/metainfo/com.tarvell.velmora.metainfo.xml", "share/man/man1/velmora.1.gz",
+          "share/man/ru/man1/velmora.1.gz", "share/icons/hicolor/256x256/apps/com.tarvell.velmora.png",
+          "share/icons/hicolor/scalable/apps/com.tarvell.velmora.svg",
+          "share/icons/hicolor/256x256/mimetypes/application-x-velmora-map.png", "share/doc/velmora/README.md",
+          "share/doc/velmora/NEWS"})
         EXPECT_TRUE(QFileInfo::exists(prefix + '/' + file)) << file;
     EXPECT_TRUE(QFileInfo(program).isFile() && !QFileInfo(program).isSymLink()) << "the program itself is in bin";
 
@@ -62,7 +65,7 @@ TEST_F(Installed, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix)
     const QImage picture(files.Path("Map.png"));
     EXPECT_NE(picture.pixel(16, 16), qRgb(0, 0, 0)) << "tiles drawn black: Data/ not found";
 
-    const QString desktop = share + "/applications/velmora.desktop";
+    const QString desktop = share + "/applications/com.tarvell.velmora.desktop";
     EXPECT_TRUE(Read(desktop).contains("\nExec=velmora %f\n")) << "the installed entry runs the program from PATH";
 
     const struct {
@@ -83,30 +86,45 @@ TEST_F(Installed, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix)
 
 // .mp2 is MPEG audio's extension too: the first bytes decide between the
 // two types. Installed, the package's MIME package sits beside the
-// system's, in one database; the test builds that database in the prefix.
-TEST_F(Installed, MapsNamedMp2AreMapsAndMpegAudioStaysAudio)
+// system's, in one database; the test builds that database in the prefix
+// and asks what the desktops ask: the shared-mime-info database (as Qt and
+// GLib read it), File::MimeInfo (`mimetype`), and xdg-utils outside GNOME
+// and KDE, which asks File::MimeInfo and lets content beat a file name only
+// at magic priority 80 or more.
+TEST_F(Installed, MapsAreMapsAndMpegAudioStaysAudioForEveryDesktop)
 {
-    const QString updateMime = QStandardPaths::findExecutable("update-mime-database");
-    ASSERT_FALSE(updateMime.isEmpty()) << "make deps installs shared-mime-info";
+    for (const char* tool : {"update-mime-database", "update-desktop-database", "mimetype", "xdg-mime"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty()) << tool << ": make deps installs it";
     const QDir systemPackages("/usr/share/mime/packages", "*.xml");
     ASSERT_FALSE(systemPackages.isEmpty()) << "shared-mime-info has no types";
     for (const QString& package : systemPackages.entryList())
         ASSERT_TRUE(QFile::copy(systemPackages.filePath(package), share + "/mime/packages/" + package));
-    ASSERT_EQ(RunProgram(updateMime, {share + "/mime"}).status, 0);
+    ASSERT_EQ(RunProgram(QStandardPaths::findExecutable("update-mime-database"), {share + "/mime"}).status, 0);
+    ASSERT_EQ(RunProgram(QStandardPaths::findExecutable("update-desktop-database"), {share + "/applications"}).status,
+              0);
 
     const QByteArray map = EncodeMapFile(3, 2, GenerateTerrain(3, 2, 1));
+    const auto sized = [&](std::int32_t width, std::int32_t height) {
+        return WithInt32At(WithInt32At(map, CH2Map::kWidthOffset, width), CH2Map::kHeightOffset, height);
+    };
     // MPEG-1 layer II at 192 kbit/s and 44.1 kHz: a frame header and its frame.
     const QByteArray frame = QByteArray("\xFF\xFD\xA0\x04", 4) + QByteArray(622, '\x55');
+    const char* const mapType = "application/x-velmora-map";
     const struct {
         const char* name;
         QByteArray bytes;
         const char* type; // or the start of its name
     } cases[] = {
-        {"map.mp2", map, "application/x-velmora-map"},
-        {"MAP.MP2", map, "application/x-velmora-map"},
-        {"map.mx2", map, "application/x-velmora-map"},
+        {"map.mp2", map, mapType},
+        {"MAP.MP2", map, mapType},
+        {"map.mx2", map, mapType},
+        {"map named otherwise", map, mapType},
+        {"widest.mp2", sized(65535, 65535), mapType},
+        {"wide.mp2", sized(65536, 2), "audio/"},
+        {"tall.mp2", sized(3, 65536), "audio/"},
         {"frame.mp2", frame + frame, "audio/"},
         {"tagged.mp2", QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00", 10) + frame, "audio/"},
+        {"begins with 92.mp2", QByteArray("\x5C\x00\x00\x00", 4) + frame, "audio/"},
     };
     QStringList paths;
     for (const auto& c : cases)
@@ -114,14 +132,34 @@ TEST_F(Installed, MapsNamedMp2AreMapsAndMpegAudioStaysAudio)
 
     Sandbox sandbox;
     sandbox.SetSystemDataDirs(share);
-    QProcess probe;
-    probe.setProcessEnvironment(sandbox.Environment());
-    probe.start(VELMORA_MIME_PROBE, paths);
-    ASSERT_TRUE(probe.waitForFinished(30000));
-    const QStringList types = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
-    ASSERT_GE(types.size(), std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_TRUE(types[int(i)].startsWith(cases[i].type)) << cases[i].name << ": " << types[int(i)].toStdString();
+    QProcessEnvironment environment = sandbox.Environment();
+    // What xdg-utils takes for a desktop without a file manager of its own.
+    environment.insert("XDG_CURRENT_DESKTOP", "X-Generic");
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    const auto ask = [&](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    };
+    const QStringList database = ask(VELMORA_MIME_PROBE, paths);
+    ASSERT_GE(database.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const struct {
+            const char* asked;
+            QString type;
+        } answers[] = {
+            {"the database", database[int(i)]},
+            {"mimetype", ask("mimetype", {"--brief", paths[int(i)]}).first()},
+            {"xdg-mime", ask("xdg-mime", {"query", "filetype", paths[int(i)]}).first()},
+        };
+        for (const auto& answer : answers)
+            EXPECT_TRUE(answer.type.startsWith(cases[i].type))
+                << cases[i].name << ", " << answer.asked << ": " << answer.type.toStdString();
+    }
+    EXPECT_EQ(ask("xdg-mime", {"query", "default", mapType}).first(), "com.tarvell.velmora.desktop")
+        << "xdg-open runs the program's own entry";
 }
 
 // The package's files are the registration: a copy for the user would hide
@@ -139,8 +177,9 @@ TEST_F(Installed, ProgramWithItsRegistrationWritesNothingForTheUserAndTakesBackC
     sandbox.SetSystemDataDirs(files.Path("no-system-data"));
     ASSERT_EQ(RunVelmora({"/Register"}, sandbox).status, 0);
     const QString data = sandbox.DataHome();
-    const QByteArray edited = Read(data + "/applications/velmora.desktop") + "NoDisplay=true\n";
-    Write(data + "/applications/velmora.desktop", edited);
+    const QString entry = data + "/applications/com.tarvell.velmora.desktop";
+    const QByteArray edited = Read(entry) + "NoDisplay=true\n";
+    Write(entry, edited);
     const QString other = data + "/applications/other.desktop";
     Write(other, "[Desktop Entry]\n");
 
@@ -154,9 +193,9 @@ TEST_F(Installed, ProgramWithItsRegistrationWritesNothingForTheUserAndTakesBackC
             left += file;
     }
     left.sort();
-    EXPECT_EQ(left, QStringList(
-                        {"applications/mimeinfo.cache", "applications/other.desktop", "applications/velmora.desktop"}));
-    EXPECT_EQ(Read(data + "/applications/velmora.desktop"), edited) << "the user's own entry stays";
+    EXPECT_EQ(left, QStringList({"applications/com.tarvell.velmora.desktop", "applications/mimeinfo.cache",
+                                 "applications/other.desktop"}));
+    EXPECT_EQ(Read(entry), edited) << "the user's own entry stays";
     EXPECT_TRUE(QFileInfo::exists(other));
 }
 

@@ -5,8 +5,16 @@
 #include "core/platform/Archive.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 #include <vector>
+
+// `bytes` with the 32-bit little-endian `value` written at `offset`.
+inline QByteArray WithInt32At(QByteArray bytes, int offset, std::int32_t value)
+{
+    qToLittleEndian(value, bytes.data() + offset);
+    return bytes;
+}
 
 // Reads `bytes` as a map file into `map`.
 inline void ReadMap(const QByteArray& bytes, CH2Map& map)

@@ -2,8 +2,6 @@
 
 #include "core/platform/Exceptions.h"
 
-#include <QtEndian>
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,12 +9,6 @@
 namespace {
 
 constexpr int kHeader = CH2Map::kHeaderSize;
-
-QByteArray WithInt32At(QByteArray bytes, int offset, std::int32_t value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-    return bytes;
-}
 
 // A valid 3 x 2 map whose tile bytes are all different, with data after the grid.
 QByteArray ThreeByTwo()

@@ -90,11 +90,11 @@ TEST_F(ProgramFileLinks, TheImportedTilesAreNotWrittenOntoAnotherFile)
 TEST_F(ProgramFileLinks, TheRegistrationIsNotWrittenOntoAnotherFile)
 {
     FileTypeDescription type;
-    type.appId = "velmora";
+    type.appId = "com.tarvell.velmora";
     type.mimeType = "application/x-velmora-map";
     const QString data = files.Path("share");
     const ShellRegistration registration(type, data);
-    const QString desktop = data + "/applications/velmora.desktop";
+    const QString desktop = data + "/applications/com.tarvell.velmora.desktop";
     for (Target& target : Targets()) {
         target.bytes = FileBytes(target.path);
         Link(desktop, target.path);
@@ -107,7 +107,7 @@ TEST_F(ProgramFileLinks, TheRegistrationIsNotWrittenOntoAnotherFile)
     }
     // A link to a file of the same name, such as a dotfile manager keeps, is
     // ours: it is written through, and stays a link.
-    const QString kept = files.Path("dotfiles/velmora.desktop");
+    const QString kept = files.Path("dotfiles/com.tarvell.velmora.desktop");
     QDir().mkpath(QFileInfo(kept).path());
     Link(desktop, kept);
     EXPECT_EQ(registration.Register(), QStringList());

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -335,50 +336,76 @@ QPen RoundPen(const QColor& colour, double width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void Mountain(QPainter& painter, const IconInk& ink, double side)
+// The mountain in the unit square: the face turned to the light, the face
+// in shadow, and the snow on its peak.
+struct MountainFaces {
+    QPolygonF lit, shaded, snow;
+};
+
+MountainFaces Mountain()
 {
     const QPointF peak(0.60, 0.36), left(0.48, 0.55), right(0.72, 0.55), foot(0.62, 0.55);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink.rockLit); // the face turned to the light
-    painter.drawPolygon(QPolygonF({peak, left, foot}));
-    painter.setBrush(ink.rock);
-    painter.drawPolygon(QPolygonF({peak, foot, right}));
-    if (side < 100)
-        return;
-    painter.setBrush(ink.snow);
-    painter.drawPolygon(QPolygonF({peak, QPointF(0.56, 0.42), QPointF(0.60, 0.44), QPointF(0.645, 0.42)}));
+    return {{{peak, left, foot}},
+            {{peak, foot, right}},
+            {{peak, QPointF(0.56, 0.42), QPointF(0.60, 0.44), QPointF(0.645, 0.42)}}};
 }
 
-void Forest(QPainter& painter, const IconInk& ink)
+// The trees in the unit square, each a disc.
+constexpr std::array<QPointF, 6> kTrees = {QPointF(0.30, 0.42), QPointF(0.37, 0.36), QPointF(0.28, 0.53),
+                                           QPointF(0.37, 0.50), QPointF(0.45, 0.66), QPointF(0.55, 0.70)};
+constexpr double kTreeRadius = 0.04;
+
+// How the sea and the island fill a square of `side` pixels, with as much
+// detail as it can carry; lengths in the unit square the island is drawn in.
+struct MapViewLayout {
+    double margin;   // small maps show the island closer up, as open sea there is wasted
+    double scale;    // pixels per unit
+    double shallows; // the width of the shallows' stroke along the coast, 0 for none
+    double sand;     // the width of the beach's stroke
+    bool trees;      // and the mountain
+    bool snow;
+};
+
+MapViewLayout MapViewFor(double side)
 {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink.forest);
-    for (const QPointF tree : {QPointF(0.30, 0.42), QPointF(0.37, 0.36), QPointF(0.28, 0.53), QPointF(0.37, 0.50),
-                               QPointF(0.45, 0.66), QPointF(0.55, 0.70)})
-        painter.drawEllipse(tree, 0.04, 0.04);
+    MapViewLayout layout{};
+    layout.margin = side < 20 ? 0.1 : 0.0;
+    layout.scale = side / (1 - 2 * layout.margin);
+    const double onePixel = 1.0 / layout.scale;
+    const double shore = std::max(1.0, side / 28) * onePixel;
+    layout.shallows = side >= 24 ? 2 * (shore + side / 24 * onePixel) : 0.0;
+    layout.sand = 2 * shore;
+    layout.trees = side >= 40;
+    layout.snow = side >= 100;
+    return layout;
 }
 
-// The sea and the island filling `area`, with as much detail as its size
-// in pixels can carry.
+// The sea and the island filling `area`.
 void MapView(QPainter& painter, const IconInk& ink, const QRectF& area)
 {
-    const double side = area.width();
-    // Small maps show the island closer up, as open sea there is wasted.
-    const double margin = side < 20 ? 0.1 : 0.0;
-    const double scale = side / (1 - 2 * margin);
-    const double onePixel = 1.0 / scale;
+    const MapViewLayout layout = MapViewFor(area.width());
     painter.save();
-    painter.translate(area.topLeft() - QPointF(margin, margin) * scale);
-    painter.scale(scale, scale);
+    painter.translate(area.topLeft() - QPointF(layout.margin, layout.margin) * layout.scale);
+    painter.scale(layout.scale, layout.scale);
     const QPainterPath island = Island();
-    const double shore = std::max(1.0, side / 28) * onePixel;
-    if (side >= 24)
-        painter.strokePath(island, RoundPen(ink.shallows, 2 * (shore + side / 24 * onePixel)));
-    painter.strokePath(island, RoundPen(ink.sand, 2 * shore));
+    if (layout.shallows > 0)
+        painter.strokePath(island, RoundPen(ink.shallows, layout.shallows));
+    painter.strokePath(island, RoundPen(ink.sand, layout.sand));
     painter.fillPath(island, ink.land);
-    if (side >= 40) {
-        Forest(painter, ink);
-        Mountain(painter, ink, side);
+    if (layout.trees) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink.forest);
+        for (const QPointF tree : kTrees)
+            painter.drawEllipse(tree, kTreeRadius, kTreeRadius);
+        const MountainFaces mountain = Mountain();
+        painter.setBrush(ink.rockLit);
+        painter.drawPolygon(mountain.lit);
+        painter.setBrush(ink.rock);
+        painter.drawPolygon(mountain.shaded);
+        if (layout.snow) {
+            painter.setBrush(ink.snow);
+            painter.drawPolygon(mountain.snow);
+        }
     }
     painter.restore();
 }
@@ -392,17 +419,69 @@ QBrush SeaBrush(const IconInk& ink, const QRectF& area)
 }
 
 // Map tiles are 32 pixels square; at full size the grid matches them.
+constexpr int kGridLines = 8;
+
+double GridLineAt(int line, int size) { return line * size / kGridLines + 0.5; }
+
 void Grid(QPainter& painter, const IconInk& ink, int size, const QPainterPath& clip)
 {
     painter.save();
     painter.setClipPath(clip);
     painter.setPen(QPen(ink.grid, 1));
-    for (int line = 1; line < 8; ++line) {
-        const double at = line * size / 8 + 0.5;
+    for (int line = 1; line < kGridLines; ++line) {
+        const double at = GridLineAt(line, size);
         painter.drawLine(QPointF(at, 0), QPointF(at, size));
         painter.drawLine(QPointF(0, at), QPointF(size, at));
     }
     painter.restore();
+}
+
+// The program's icon's frame at `size` pixels: a rounded tile of sea with a
+// rim, the map inside the rim, and the grid from 128 pixels.
+struct AppIconFrame {
+    QRectF tile;
+    double corner;
+    double rim;
+    QRectF map;
+    bool grid;
+};
+
+AppIconFrame AppIconFrameFor(int size)
+{
+    const int margin = size / 32;
+    const int rim = std::max(1, qRound(size / 32.0));
+    const QRectF tile = QRectF(margin, margin, size - 2 * margin, size - 2 * margin)
+                            .adjusted(rim / 2.0, rim / 2.0, -rim / 2.0, -rim / 2.0);
+    return {tile, size * 0.16, double(rim), tile.adjusted(rim, rim, -rim, -rim), size >= 128};
+}
+
+// --------------------------------------------------------------- SVG --
+
+// The scalable icon is drawn as the largest picture, with all its detail.
+constexpr int kSvgIconSize = 256;
+
+QString SvgNumber(double value) { return QString::number(value, 'g', 6); }
+
+QString SvgColour(const QColor& colour) { return QStringLiteral("\"%1\"").arg(colour.name()); }
+
+QString SvgPoints(const QPolygonF& polygon)
+{
+    QStringList points;
+    for (const QPointF& point : polygon)
+        points += SvgNumber(point.x()) + ',' + SvgNumber(point.y());
+    return points.join(' ');
+}
+
+// A path of lines and cubic curves, as QPainterPath holds it.
+QString SvgPathData(const QPainterPath& path)
+{
+    QString data;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const char* command = element.isMoveTo() ? "M" : element.isLineTo() ? "L" : element.isCurveTo() ? "C" : "";
+        data += QString::fromLatin1(command) + SvgNumber(element.x) + ' ' + SvgNumber(element.y) + ' ';
+    }
+    return data.trimmed();
 }
 
 QImage BlankIcon(int size)
@@ -420,19 +499,72 @@ QImage AppIcon(int size, Colours colours)
     QImage icon = BlankIcon(size);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing, ink.antialias);
-    const int margin = size / 32;
-    const int rim = std::max(1, qRound(size / 32.0));
-    const QRectF tile = QRectF(margin, margin, size - 2 * margin, size - 2 * margin)
-                            .adjusted(rim / 2.0, rim / 2.0, -rim / 2.0, -rim / 2.0);
-    const double corner = size * 0.16;
+    const AppIconFrame frame = AppIconFrameFor(size);
     QPainterPath outline;
-    outline.addRoundedRect(tile, corner, corner);
-    painter.fillPath(outline, SeaBrush(ink, tile));
-    MapView(painter, ink, tile.adjusted(rim, rim, -rim, -rim));
-    if (size >= 128)
+    outline.addRoundedRect(frame.tile, frame.corner, frame.corner);
+    painter.fillPath(outline, SeaBrush(ink, frame.tile));
+    MapView(painter, ink, frame.map);
+    if (frame.grid)
         Grid(painter, ink, size, outline);
-    painter.strokePath(outline, QPen(ink.rim, rim));
+    painter.strokePath(outline, QPen(ink.rim, frame.rim));
     return icon;
+}
+
+QByteArray AppIconSvg()
+{
+    const IconInk& ink = kFullIconInk;
+    const AppIconFrame frame = AppIconFrameFor(kSvgIconSize);
+    const MapViewLayout layout = MapViewFor(frame.map.width());
+    const QString size = SvgNumber(kSvgIconSize);
+    const QString tile = QStringLiteral("x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\"")
+                             .arg(SvgNumber(frame.tile.x()), SvgNumber(frame.tile.y()), SvgNumber(frame.tile.width()),
+                                  SvgNumber(frame.tile.height()), SvgNumber(frame.corner));
+    QString svg;
+    svg +=
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+            .arg(size);
+    svg += QStringLiteral("<defs>\n"
+                          "<linearGradient id=\"sea\" gradientUnits=\"userSpaceOnUse\" x1=\"%1\" y1=\"%2\" x2=\"%3\" "
+                          "y2=\"%4\"><stop offset=\"0\" stop-color=\"%5\"/><stop offset=\"1\" stop-color=\"%6\"/>"
+                          "</linearGradient>\n"
+                          "<clipPath id=\"tile\"><rect %7/></clipPath>\n"
+                          "</defs>\n")
+               .arg(SvgNumber(frame.tile.left()), SvgNumber(frame.tile.top()), SvgNumber(frame.tile.right()),
+                    SvgNumber(frame.tile.bottom()), ink.seaLit.name(), ink.sea.name(), tile);
+    svg += QStringLiteral("<rect %1 fill=\"url(#sea)\"/>\n").arg(tile);
+
+    svg += QStringLiteral("<g transform=\"translate(%1 %2) scale(%3)\">\n")
+               .arg(SvgNumber(frame.map.left() - layout.margin * layout.scale),
+                    SvgNumber(frame.map.top() - layout.margin * layout.scale), SvgNumber(layout.scale));
+    const QString island = SvgPathData(Island());
+    const QString coast = QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=%2 stroke-width=\"%3\" "
+                                         "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n");
+    svg += coast.arg(island, SvgColour(ink.shallows), SvgNumber(layout.shallows));
+    svg += coast.arg(island, SvgColour(ink.sand), SvgNumber(layout.sand));
+    svg += QStringLiteral("<path d=\"%1\" fill=%2/>\n").arg(island, SvgColour(ink.land));
+    for (const QPointF tree : kTrees)
+        svg += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=%4/>\n")
+                   .arg(SvgNumber(tree.x()), SvgNumber(tree.y()), SvgNumber(kTreeRadius), SvgColour(ink.forest));
+    const MountainFaces mountain = Mountain();
+    const QString face = QStringLiteral("<polygon points=\"%1\" fill=%2/>\n");
+    svg += face.arg(SvgPoints(mountain.lit), SvgColour(ink.rockLit));
+    svg += face.arg(SvgPoints(mountain.shaded), SvgColour(ink.rock));
+    svg += face.arg(SvgPoints(mountain.snow), SvgColour(ink.snow));
+    svg += QStringLiteral("</g>\n");
+
+    svg += QStringLiteral("<g clip-path=\"url(#tile)\" stroke=%1 stroke-opacity=\"%2\" stroke-width=\"1\">\n")
+               .arg(SvgColour(ink.grid), SvgNumber(ink.grid.alphaF()));
+    for (int line = 1; line < kGridLines; ++line) {
+        const QString at = SvgNumber(GridLineAt(line, kSvgIconSize));
+        svg += QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"%2\"/>"
+                              "<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\"/>\n")
+                   .arg(at, size);
+    }
+    svg += QStringLiteral("</g>\n");
+    svg += QStringLiteral("<rect %1 fill=\"none\" stroke=%2 stroke-width=\"%3\"/>\n")
+               .arg(tile, SvgColour(ink.rim), SvgNumber(frame.rim));
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 QImage MapFileIcon(int size, Colours colours)

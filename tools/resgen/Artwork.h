@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 // Sixteen: only the sixteen standard colours, hard edges, for palette
@@ -13,6 +14,8 @@ QImage ToolbarStrip(Colours colours);
 
 // The program's icon: an island in the sea, as a map shows it.
 QImage AppIcon(int size, Colours colours);
+// The same, to scale, as an SVG document.
+QByteArray AppIconSvg();
 
 // The icon of a map file: a sheet carrying the island.
 QImage MapFileIcon(int size, Colours colours);

@@ -38,6 +38,7 @@ std::vector<std::pair<QString, QByteArray>> Files()
         {"toolbar-129.png", PngBytes(toolbar)},
         {"velmora.ico", IcoBytes(IconEntries(AppIcon, {48, 32, 24, 16}, {256, 48, 32, 24, 16}))},
         {"velmora-map.ico", IcoBytes(IconEntries(MapFileIcon, {32, 16}, {}))},
+        {"velmora.svg", AppIconSvg()},
     };
     for (const int size : {16, 24, 32, 48, 256})
         files.emplace_back(QString("velmora-%1.png").arg(size), PngBytes(AppIcon(size, Colours::Full)));

@@ -30,6 +30,26 @@ QString ExecArgument(const QString& argument)
 
 QString IconName(const QString& mimeType) { return QString(mimeType).replace('/', '-'); }
 
+// The magic rule: the value documents begin with, and within it each size
+// of the header below 65536 (its two high bytes zero), so that a stranger's
+// file that happens to begin with the value is not taken for a document.
+QString MagicMatches(const FileTypeDescription& d)
+{
+    QStringList matches{QStringLiteral("type=\"little32\" offset=\"0\" value=\"%1\"").arg(d.magic)};
+    for (const int offset : d.sizeOffsets)
+        matches += QStringLiteral("type=\"little32\" offset=\"%1\" value=\"0\" mask=\"0xffff0000\"").arg(offset);
+    QString opening;
+    QString closing;
+    for (qsizetype depth = 0; depth < matches.size(); ++depth) {
+        const QString indent(6 + 2 * depth, ' ');
+        const bool innermost = depth + 1 == matches.size();
+        opening += indent + QStringLiteral("<match ") + matches[depth] + (innermost ? "/>\n" : ">\n");
+        if (!innermost)
+            closing.prepend(indent + QStringLiteral("</match>\n"));
+    }
+    return opening + closing;
+}
+
 // A string value of a desktop entry, with the characters the format
 // escapes escaped, and back.
 QString DesktopString(QString value)
@@ -134,6 +154,7 @@ QStringList ShellRegistration::Register() const
         if (written)
             changed += TopFolder(it.key());
     }
+    changed += RemoveFormerCopies();
     UpdateCaches(changed);
     return problems;
 }
@@ -149,18 +170,36 @@ bool ShellRegistration::Unregister() const
         if (existed && !QFileInfo::exists(path))
             changed += TopFolder(file);
     }
+    changed += RemoveFormerCopies();
     UpdateCaches(changed);
     return removed;
 }
 
-void ShellRegistration::RemoveCopies() const
+void ShellRegistration::RemoveCopies() const { UpdateCaches(RemoveCopiesOf(Files().keys()) + RemoveFormerCopies()); }
+
+QSet<QString> ShellRegistration::RemoveCopiesOf(const QStringList& files) const
 {
     QSet<QString> changed;
-    for (const QString& file : Files().keys()) {
+    for (const QString& file : files) {
         if (IsCopy(file) && RemoveIfOurs(dataHome_ + '/' + file))
             changed += TopFolder(file);
     }
-    UpdateCaches(changed);
+    return changed;
+}
+
+// A file that this registration writes as well (a document icon of the
+// same name) is this registration's, whatever the former one wrote there.
+QSet<QString> ShellRegistration::RemoveFormerCopies() const
+{
+    const QMap<QString, QByteArray> current = Files();
+    QSet<QString> changed;
+    for (const FileTypeDescription& former : d_.formerly) {
+        const ShellRegistration earlier(former, dataHome_);
+        QStringList files = earlier.Files().keys();
+        files.removeIf([&](const QString& file) { return current.contains(file); });
+        changed += earlier.RemoveCopiesOf(files);
+    }
+    return changed;
 }
 
 bool ShellRegistration::HoldsDesktopEntry() const
@@ -174,14 +213,13 @@ bool ShellRegistration::HoldsDesktopEntry() const
 // for: they are copies if they hold what is written for that program.
 bool ShellRegistration::IsCopy(const QString& file) const
 {
-    const QByteArray ours = Files().value(file);
     const QByteArray contents = ReadRegularFile(dataHome_ + '/' + file, 1 << 16);
     if (contents.isEmpty())
         return false;
     const bool namesItsProgram =
         file.endsWith(QStringLiteral(".desktop")) || file.endsWith(QStringLiteral(".thumbnailer"));
     if (!namesItsProgram)
-        return contents == ours;
+        return contents == Files().value(file);
     FileTypeDescription writer = d_;
     writer.program = DesktopValue(contents, "TryExec");
     const ShellRegistration registration(writer, dataHome_);
@@ -206,6 +244,8 @@ QMap<QString, QByteArray> ShellRegistration::Files() const
     };
     addIcons(d_.programIcons, QStringLiteral("apps"), d_.appId);
     addIcons(d_.documentIcons, QStringLiteral("mimetypes"), IconName(d_.mimeType));
+    if (QFile picture(d_.scalableProgramIcon); !d_.scalableProgramIcon.isEmpty() && picture.open(QIODevice::ReadOnly))
+        files.insert(QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(d_.appId), picture.readAll());
     return files;
 }
 
@@ -233,12 +273,10 @@ QByteArray ShellRegistration::DesktopEntry() const
                             "Categories=%3\n"
                             "StartupWMClass=%4\n")
                  .arg(d_.appId, d_.mimeType, d_.categories, d_.startupWmClass)
-                 .toUtf8();
+                 .toUtf8()
+           + (d_.startupNotify ? QByteArrayLiteral("StartupNotify=true\n") : QByteArray());
 }
 
-// The magic rule has the default priority: it decides between the two
-// types of a shared extension, and the rule of a type that knows the bytes
-// better (priority above 50) still wins over it.
 QByteArray ShellRegistration::MimePackage() const
 {
     QString globs;
@@ -253,14 +291,13 @@ QByteArray ShellRegistration::MimePackage() const
                           "    <comment xml:lang=\"ru\">%3</comment>\n"
                           "    <icon name=\"%4\"/>\n"
                           "%5"
-                          "    <magic priority=\"50\">\n"
-                          "      <match type=\"little32\" offset=\"0\" value=\"%6\"/>\n"
+                          "    <magic priority=\"%6\">\n"
+                          "%7"
                           "    </magic>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
         .arg(d_.mimeType, d_.typeComment.english.toHtmlEscaped(), d_.typeComment.russian.toHtmlEscaped(),
-             IconName(d_.mimeType), globs)
-        .arg(d_.magic)
+             IconName(d_.mimeType), globs, QString::number(d_.magicPriority), MagicMatches(d_))
         .toUtf8();
 }
 

@@ -52,7 +52,7 @@ QStringList WinePrefixes(const QString& home)
 
 } // namespace
 
-QStringList UsualGameFolders(const QString& home, const QString& systemGames)
+QStringList UsualGameFolders(const QString& home, const QStringList& dataFolders)
 {
     QStringList parents{QDir(home).filePath(QStringLiteral("GOG Games")), QDir(home).filePath(QStringLiteral("Games")),
                         home};
@@ -60,7 +60,9 @@ QStringList UsualGameFolders(const QString& home, const QString& systemGames)
         for (const QString& folder : DriveCFolders())
             parents += QDir(prefix).filePath(QStringLiteral("drive_c/") + folder);
     }
-    parents += systemGames;
+    for (const QString& data : dataFolders)
+        parents += QDir(data).filePath(QStringLiteral("games"));
+    parents += QStringLiteral("/usr/share/games");
 
     QStringList folders;
     for (const QString& parent : parents) {
@@ -69,6 +71,7 @@ QStringList UsualGameFolders(const QString& home, const QString& systemGames)
         for (const QString& name : GameFolderNames())
             folders += QDir::cleanPath(QDir(parent).filePath(name));
     }
+    folders.removeDuplicates();
     return folders;
 }
 

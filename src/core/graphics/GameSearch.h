@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +11,12 @@
 // The folders where a Linux player usually keeps the game, in the order they
 // are tried: the game's folder under `home` (directly, in "GOG Games" and in
 // "Games"), under the drive_c of the Wine prefixes (~/.wine and each prefix in
-// ~/.local/share/wineprefixes) and under `systemGames`. A fixed list: nothing
-// is searched below these folders but their DATA subfolder.
-QStringList UsualGameFolders(const QString& home, const QString& systemGames = QStringLiteral("/usr/share/games"));
+// ~/.local/share/wineprefixes), under "games" in each of `dataFolders` (the
+// user's data folder, then the system's, as $XDG_DATA_HOME and $XDG_DATA_DIRS
+// name them) and under /usr/share/games. A fixed list: nothing is searched
+// below these folders but their DATA subfolder.
+QStringList UsualGameFolders(const QString& home, const QStringList& dataFolders = QStandardPaths::standardLocations(
+                                                      QStandardPaths::GenericDataLocation));
 
 // Whether the search has run for this user, as `settings` remember it (in a
 // group of its own).

@@ -23,6 +23,9 @@ class CH2Map {
 public:
     static constexpr std::int32_t kMagic = 92;
     static constexpr int kHeaderSize = 428;
+    // Where the header keeps `width` and `height`, its last two fields.
+    static constexpr int kWidthOffset = 420;
+    static constexpr int kHeightOffset = 424;
     // The largest grid the reader accepts: its size in bytes must fit in 32 bits.
     static constexpr std::int64_t kMaxTileCount = 0xFFFF'FFFFll / sizeof(MapTile);
 
