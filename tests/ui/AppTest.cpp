@@ -475,7 +475,9 @@ TEST_F(Window, TheWindowCarriesEveryIconSizeAndAFloatingToolbarShowsItsTitle)
     EXPECT_TRUE(title->isVisibleTo(toolBar));
 }
 
-TEST_F(Window, MapsNamedInOldCodePagesOpenFromADropAndShowReadably)
+// Shown as the desktop shows such a name, never as the UTF-8 name "Карта.mp2"
+// its letters spell, which may be another file's.
+TEST_F(Window, MapsNamedInOldCodePagesOpenFromADropAndShowAsTheDesktopShowsThem)
 {
     const QByteArray nativeDir = PathToNative(files.Path(QString()));
     const QByteArray path = nativeDir + "/\xCA\xE0\xF0\xF2\xE0.mp2";
@@ -487,8 +489,9 @@ TEST_F(Window, MapsNamedInOldCodePagesOpenFromADropAndShowReadably)
     app->MainFrame().show();
     EXPECT_TRUE(SendDrop(app->MainFrame(), {QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))}));
     QCoreApplication::processEvents();
-    EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - Карта.mp2");
-    EXPECT_TRUE(Command(Command::FirstRecentFile)->text().endsWith("Карта.mp2"));
+    const QString shown = QString(5, QChar::ReplacementCharacter) + ".mp2";
+    EXPECT_EQ(app->MainFrame().windowTitle(), "Velmora - " + shown);
+    EXPECT_TRUE(Command(Command::FirstRecentFile)->text().endsWith(shown));
     ::unlink(path.constData());
 }
 

@@ -284,7 +284,8 @@ TEST_F(RecentFileSettings, NamesThatAreNotUtf8AreKeptAsTheirBytes)
     ASSERT_EQ(loaded.Entries().size(), 2);
     EXPECT_EQ(PathToNative(loaded.Entries()[0]), QByteArray("/maps/\xCA\xE0\xF0\xF2\xE0.mp2"));
     EXPECT_EQ(loaded.Entries()[1], MapPath("Plain.mp2"));
-    EXPECT_EQ(RecentFileList::MenuText(0, loaded.Entries()[0]), "&1 /maps/Карта.mp2");
+    EXPECT_EQ(RecentFileList::MenuText(0, loaded.Entries()[0]),
+              "&1 /maps/" + QString(5, QChar::ReplacementCharacter) + ".mp2");
 }
 
 // A map opened is in the profile a moment later, while the window is still

@@ -101,13 +101,24 @@ bool CountGrid(MapGridFile& grid, TerrainCensus& census)
         grid, [&census](const MapTile* run, std::int32_t count, std::int64_t) { CountTiles(census, run, count); });
 }
 
-void TakeHeader(CatalogueEntry& entry, const CH2Map& header)
+// The entry of `file` with what its header says, the map opened in `grid`;
+// with `error` when it could not be opened.
+CatalogueEntry OpenEntry(const FoundMapFile& file, MapGridFile& grid)
 {
+    CatalogueEntry entry;
+    entry.path = file.path;
+    entry.stamp = file.stamp;
+    if (!grid.Open(file.path)) {
+        entry.error = grid.ErrorString();
+        return entry;
+    }
+    const CH2Map& header = grid.Header();
     entry.name = MapName(header);
     entry.description = MapDescription(header);
     entry.width = header.width;
     entry.height = header.height;
     entry.facts = FactsOf(header);
+    return entry;
 }
 
 // Draws the thumbnail of a counted map and keeps it with its census and the
@@ -133,20 +144,16 @@ QString CatalogueEntry::FileName() const { return DisplayPath(path.mid(path.last
 
 CatalogueEntry ReadCatalogueEntry(const FoundMapFile& file, const ThumbnailCache* cache, const ThumbnailAtlas* atlas)
 {
-    CatalogueEntry entry;
-    entry.path = file.path;
-    entry.stamp = file.stamp;
+    MapGridFile grid;
+    CatalogueEntry entry = OpenEntry(file, grid);
     const auto fail = [&entry, cache](const QString& reason) {
         entry.error = reason;
         if (cache && !cache->HasFailure(entry.path, entry.stamp))
             cache->StoreFailure(entry.path, entry.stamp);
         return entry;
     };
-
-    MapGridFile grid;
-    if (!grid.Open(file.path))
-        return fail(grid.ErrorString());
-    TakeHeader(entry, grid.Header());
+    if (!entry.Readable())
+        return fail(entry.error);
     const std::optional<ThumbnailCache::Found> thumbnail =
         cache ? cache->Find(entry.path, entry.stamp, ThumbnailCache::Size::Normal) : std::nullopt;
     // A thumbnail made again keeps the census counted now, never the one it
@@ -176,16 +183,11 @@ std::optional<CatalogueEntry> RecheckCatalogueEntry(const FoundMapFile& file, co
 
 CatalogueMap ReadCatalogueMap(const FoundMapFile& file)
 {
-    CatalogueMap map;
-    CatalogueEntry& entry = map.entry;
-    entry.path = file.path;
-    entry.stamp = file.stamp;
     MapGridFile grid;
-    if (!grid.Open(file.path)) {
-        entry.error = grid.ErrorString();
+    CatalogueMap map{OpenEntry(file, grid), nullptr, {}};
+    CatalogueEntry& entry = map.entry;
+    if (!entry.Readable())
         return map;
-    }
-    TakeHeader(entry, grid.Header());
     ActionTiles actions(entry.width, entry.height);
     const bool read = GoOverGrid(grid, [&](const MapTile* run, std::int32_t count, std::int64_t first) {
         CountTiles(entry.census, run, count);

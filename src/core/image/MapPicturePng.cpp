@@ -48,6 +48,7 @@ ExportBands PlanExportBands(std::int32_t width, std::int32_t height, int tileSiz
     const int chunkColumns = static_cast<int>(std::clamp<qint64>(bandBytes / tileBytes, 1, width));
     return {1, pixelRows, chunkColumns, true};
 }
+
 QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize)
 {
     if (width <= 0 || height <= 0)
