@@ -189,7 +189,7 @@ TEST(Registration, AStartWaitsOnNoCacheToolAndOpensNoFifo)
     ASSERT_EQ(mkfifo(stranger.constData(), 0600), 0);
 
     RunVelmora({}, sandbox); // registers, then finds no display
-    EXPECT_TRUE(QFileInfo(applications + "/velmora.desktop").isFile());
+    EXPECT_TRUE(QFileInfo(applications + "/com.tarvell.velmora.desktop").isFile());
     // The tool still reads the FIFO once the program has ended: a writer can open it.
     int writer = -1;
     const QDeadlineTimer deadline(10000);
@@ -199,7 +199,7 @@ TEST(Registration, AStartWaitsOnNoCacheToolAndOpensNoFifo)
     if (writer >= 0)
         ::close(writer); // the tool reads an empty file and ends
 
-    const QString ours = applications + "/velmora.desktop";
+    const QString ours = applications + "/com.tarvell.velmora.desktop";
     QFile::remove(ours);
     ASSERT_EQ(mkfifo(QFile::encodeName(ours).constData(), 0600), 0);
     const ProcessResult run = RunVelmora({"/Register"}, sandbox);
