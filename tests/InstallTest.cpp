@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -143,16 +145,27 @@ TEST_F(Installed, MapsAreMapsAndMpegAudioStaysAudioForEveryDesktop)
         EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
         return QString::fromUtf8(process.readAllStandardOutput()).split('\n');
     };
+    // xdg-mime asks about one file at a time: the questions run side by side.
+    std::vector<std::unique_ptr<QProcess>> xdgMime;
+    for (const QString& path : paths) {
+        xdgMime.push_back(std::make_unique<QProcess>());
+        xdgMime.back()->setProcessEnvironment(environment);
+        xdgMime.back()->start("xdg-mime", {"query", "filetype", path});
+    }
     const QStringList database = ask(VELMORA_MIME_PROBE, paths);
+    const QStringList mimetype = ask("mimetype", QStringList{"--brief"} + paths);
     ASSERT_GE(database.size(), std::size(cases));
+    ASSERT_GE(mimetype.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
+        QProcess& xdgQuery = *xdgMime[i];
+        EXPECT_TRUE(xdgQuery.waitForFinished(30000)) << "xdg-mime";
         const struct {
             const char* asked;
             QString type;
         } answers[] = {
             {"the database", database[int(i)]},
-            {"mimetype", ask("mimetype", {"--brief", paths[int(i)]}).first()},
-            {"xdg-mime", ask("xdg-mime", {"query", "filetype", paths[int(i)]}).first()},
+            {"mimetype", mimetype[int(i)]},
+            {"xdg-mime", QString::fromUtf8(xdgQuery.readAllStandardOutput()).split('\n').first()},
         };
         for (const auto& answer : answers)
             EXPECT_TRUE(answer.type.startsWith(cases[i].type))

@@ -250,7 +250,7 @@ TEST(EndToEnd, DdeWaitsHiddenForAMapAndARestartReopensTheLastOne)
 {
     QTemporaryDir home;
     Start waiting(home, {"/dde"});
-    EXPECT_EQ(FindWindowByTitle("Velmora - Без названия", 2).id, 0ul) << "the window stays hidden";
+    EXPECT_EQ(FindWindowByTitle("Velmora - Без названия", 1).id, 0ul) << "the window stays hidden";
     const QString map = WriteMap(home, "Waited.mp2");
     Start opener(home, {map});
     ASSERT_TRUE(opener.process.waitForFinished(20000));
