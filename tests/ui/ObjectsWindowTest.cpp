@@ -8,6 +8,8 @@
 
 #include "ResourceIds.h"
 #include "core/graphics/GameSearch.h"
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/MenuHost.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/MapFactsPanel.h"
@@ -58,7 +60,7 @@ TEST_F(ObjectsWindow, TheObjectsToggleIsOnByDefaultAndKeptInTheSettings)
 {
     ASSERT_TRUE(Command(Command::ShowObjects)->isCheckable());
     EXPECT_TRUE(Command(Command::ShowObjects)->isChecked());
-    EXPECT_EQ(Command(Command::ShowObjects)->text(), QStringLiteral("Объекты"));
+    EXPECT_EQ(app->MainFrame().Customization().Catalogue().Name(Command::ShowObjects), QStringLiteral("Объекты"));
     EXPECT_TRUE(View().ObjectsShown());
     Command(Command::ShowObjects)->trigger();
     EXPECT_FALSE(View().ObjectsShown());

@@ -333,8 +333,6 @@ void CVelmoraApp::BindCollection()
     commands_.SetHandler(Command::CollectionFolder, [this] { collection_->ChooseFolder(); });
     commands_.SetHandler(Command::CollectionGrid, [this] { collection_->SetGrid(!collection_->IsGrid()); });
     commands_.SetChecked(Command::CollectionGrid, [this] { return collection_->IsGrid(); });
-    for (const int command : {Command::ShowCollection, Command::CollectionFolder, Command::CollectionGrid})
-        commands_.Action(command)->setText(LoadString(command).section('\n', 1));
     // Closed by its own button, the pane unchecks the command too.
     connect(collection_->toggleViewAction(), &QAction::toggled, commands_.Action(Command::ShowCollection),
             &QAction::setChecked);
