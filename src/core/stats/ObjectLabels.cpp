@@ -60,7 +60,23 @@ QString OwnerAndRace(std::optional<std::uint8_t> owner, std::optional<std::uint8
     return text;
 }
 
-QString WithText(const char* label, const QString& text) { return Text(label) + QStringLiteral(": ") + text; }
+// An empty text is left out rather than shown as nothing after a colon.
+QString WithText(const char* label, const QString& text)
+{
+    return text.isEmpty() ? Text(label) : Text(label) + QStringLiteral(": ") + text;
+}
+
+// The map gives these kinds by number only, and which number is which kind is
+// what the numbers of the game's lists are likely to mean: the program says so.
+QString Likely(const QString& name) { return Text("вероятно, %1").arg(name); }
+
+QString MonsterOnMapLabel(const MonsterOnMap& monster)
+{
+    QString label = Text("Монстры (%1)").arg(Likely(MonsterLabel(monster.monster)));
+    if (monster.count)
+        label += QStringLiteral(": ") + QString::number(monster.count);
+    return label;
+}
 
 } // namespace
 
@@ -123,6 +139,86 @@ QString SiteLabel(std::uint8_t kind)
     default:
         return Text("Постройка с кодом %1").arg(kind);
     }
+}
+
+QString MonsterLabel(std::uint8_t monster)
+{
+    static const std::array<const char*, 66> labels = {
+        "Крестьянин",
+        "Лучник",
+        "Стрелок",
+        "Копейщик",
+        "Алебардщик",
+        "Мечник",
+        "Мастер меча",
+        "Кавалерист",
+        "Чемпион",
+        "Паладин",
+        "Крестоносец",
+        "Гоблин",
+        "Орк",
+        "Вождь орков",
+        "Волк",
+        "Огр",
+        "Огр-лорд",
+        "Тролль",
+        "Боевой тролль",
+        "Циклоп",
+        "Фея",
+        "Гном",
+        "Боевой гном",
+        "Эльф",
+        "Высший эльф",
+        "Друид",
+        "Высший друид",
+        "Единорог",
+        "Феникс",
+        "Кентавр",
+        "Горгулья",
+        "Грифон",
+        "Минотавр",
+        "Король минотавров",
+        "Гидра",
+        "Зелёный дракон",
+        "Красный дракон",
+        "Чёрный дракон",
+        "Полурослик",
+        "Кабан",
+        "Железный голем",
+        "Стальной голем",
+        "Птица Рух",
+        "Маг",
+        "Архимаг",
+        "Великан",
+        "Титан",
+        "Скелет",
+        "Зомби",
+        "Зомби-мутант",
+        "Мумия",
+        "Королевская мумия",
+        "Вампир",
+        "Лорд вампиров",
+        "Лич",
+        "Могучий лич",
+        "Костяной дракон",
+        "Разбойник",
+        "Кочевник",
+        "Призрак",
+        "Джинн",
+        "Медуза",
+        "Земляной элементаль",
+        "Воздушный элементаль",
+        "Огненный элементаль",
+        "Водяной элементаль",
+    };
+    return monster < labels.size() ? Text(labels[monster]) : Text("монстр с номером %1").arg(monster);
+}
+
+QString ResourceLabel(std::uint8_t kind)
+{
+    static const std::array<const char*, 7> labels = {"дерево",    "ртуть",     "руда",  "сера",
+                                                      "кристаллы", "самоцветы", "золото"};
+    return kind < labels.size() ? Text(labels[kind]) : Text("ресурс с номером %1").arg(kind);
 }
 
 QString PlayerLabel(const PlayerFacts& player)
@@ -190,14 +286,14 @@ QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
     }
     case ObjectKind::Site:
         return SiteLabel(objects.sites[marker.index].kind);
-    case ObjectKind::Monster: {
-        const MonsterOnMap& monster = objects.monsters[marker.index];
-        return monster.count ? WithText("Монстры", QString::number(monster.count)) : Text("Монстры");
-    }
+    case ObjectKind::Monster:
+        return MonsterOnMapLabel(objects.monsters[marker.index]);
     case ObjectKind::RandomMonster:
         return Text("Случайные монстры");
-    case ObjectKind::Resource:
-        return Text("Ресурс");
+    case ObjectKind::Resource: {
+        const auto kind = objects.resources[marker.index].kind;
+        return kind ? Text("Ресурс (%1)").arg(Likely(ResourceLabel(*kind))) : Text("Случайный ресурс");
+    }
     case ObjectKind::Artifact:
         return Text("Артефакт");
     case ObjectKind::Sign:

@@ -21,6 +21,8 @@ QString ColourLabel(std::optional<std::uint8_t> colour);         // "красн�
 QString PlayerRaceLabel(std::uint8_t headerRace);                // "Рыцарь", ..., "Несколько рас"
 QString TownRaceLabel(std::uint8_t townRace);                    // "Рыцарь", ..., "Случайная раса"
 QString SiteLabel(std::uint8_t kind);                            // "Золотой рудник"
+QString MonsterLabel(std::uint8_t monster);                      // "Кентавр", by the game's numbering
+QString ResourceLabel(std::uint8_t kind);                        // "золото"
 
 // "синий: человек или компьютер, Рыцарь"
 QString PlayerLabel(const PlayerFacts& player);
@@ -31,7 +33,8 @@ QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects);
 QString LossLabel(const ConditionFacts& loss, const MapObjects* objects);
 
 // What the pointer names: "Замок «Аламар» — красный, некромант",
-// "Золотой рудник", "Указатель: <text>", "Монстры: <number>", ...
+// "Золотой рудник", "Указатель: <text>", "Монстры (вероятно, Кентавр): 20",
+// ...; an empty text is left out.
 QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker);
 
 // How many of each kind the map holds, each with its label ("Герои:"), in
