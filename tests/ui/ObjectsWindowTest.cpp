@@ -88,8 +88,8 @@ TEST_F(ObjectsWindow, TheMapsFactsAndThePointersObjectAreShown)
     Pane().ShowTileUnderPointer(QPoint(1, 0));
     bool named = false;
     for (const QLabel* label : Pane().findChildren<QLabel*>())
-        named = named || label->text().endsWith(QStringLiteral(" — Замок «Аламар» — синий, рыцарь"));
-    EXPECT_TRUE(named);
+        named = named || label->text() == QStringLiteral("Замок «Аламар» — синий, рыцарь · (1, 0) · Трава");
+    EXPECT_TRUE(named) << "the object first, then the place and the ground";
 
     ASSERT_TRUE(Command(Command::MapInfo)->isEnabled());
     Command(Command::MapInfo)->trigger();

@@ -70,6 +70,31 @@ QString WithText(const char* label, const QString& text)
 // what the numbers of the game's lists are likely to mean: the program says so.
 QString Likely(const QString& name) { return Text("вероятно, %1").arg(name); }
 
+// "синий и зелёный против красного": the first colours present, as many as
+// the condition's first parameter says, against the others; empty where that
+// leaves a side without colours.
+QString SidesLabel(const ConditionFacts& victory, const std::vector<PlayerFacts>& players)
+{
+    static const std::array<const char*, 6> against = {"синего",  "зелёного",   "красного",
+                                                       "жёлтого", "оранжевого", "фиолетового"};
+    if (victory.rawParameters.empty() || victory.rawParameters[0] <= 0)
+        return {};
+    const auto first = static_cast<std::size_t>(victory.rawParameters[0]);
+    if (first >= players.size())
+        return {};
+    QStringList side;
+    QStringList others;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::uint8_t colour = players[i].colour;
+        if (i < first)
+            side += ColourLabel(colour);
+        else
+            others += colour < against.size() ? Text(against[colour]) : ColourLabel(colour);
+    }
+    const QString joiner = Text(" и ");
+    return Text("%1 против %2").arg(side.join(joiner), others.join(joiner));
+}
+
 QString MonsterOnMapLabel(const MonsterOnMap& monster)
 {
     QString label = Text("Монстры (%1)").arg(Likely(MonsterLabel(monster.monster)));
@@ -235,8 +260,9 @@ QString PlayerLabel(const PlayerFacts& player)
     return QStringLiteral("%1: %2, %3").arg(ColourLabel(player.colour), who, PlayerRaceLabel(player.race));
 }
 
-QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects)
+QString VictoryLabel(const MapFacts& facts, const MapObjects* objects)
 {
+    const ConditionFacts& victory = facts.victory;
     switch (victory.code) {
     case VictoryCode::kDefeatAll:
         return Text("победить всех врагов");
@@ -246,8 +272,11 @@ QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects)
         return Text("победить героя %1").arg(Place(*victory.x, *victory.y));
     case VictoryCode::kFindArtifact:
         return Text("найти артефакт (параметры: %1)").arg(RawParameters(victory));
-    case VictoryCode::kSideWins:
-        return Text("победа одной стороны над другой (параметры: %1)").arg(RawParameters(victory));
+    case VictoryCode::kSideWins: {
+        const QString sides = SidesLabel(victory, facts.players);
+        return sides.isEmpty() ? Text("победа одной стороны над другой (параметры: %1)").arg(RawParameters(victory))
+                               : Text("победа одной стороны над другой: %1").arg(Likely(sides));
+    }
     case VictoryCode::kAccumulateGold:
         return Text("накопить %1 золота").arg(QLocale(QLocale::Russian).toString(*victory.gold));
     default:
@@ -390,7 +419,7 @@ QStringList MapFactsLines(const CH2Map& map)
     QStringList lines{Text("Сложность: %1").arg(DifficultyLabel(facts.difficulty))};
     for (const PlayerFacts& player : facts.players)
         lines += Text("Игрок: %1").arg(PlayerLabel(player));
-    lines += Text("Победа: %1").arg(VictoryLabel(facts.victory, map.objects.get()));
+    lines += Text("Победа: %1").arg(VictoryLabel(facts, map.objects.get()));
     lines += Text("Поражение: %1").arg(LossLabel(facts.loss, map.objects.get()));
     if (!map.objects)
         lines += ObjectsFailureLabel(map.objectsFailure);

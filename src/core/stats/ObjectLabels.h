@@ -29,7 +29,9 @@ QString PlayerLabel(const PlayerFacts& player);
 
 // The conditions in words with their parameters; a town is named when one
 // stands at the condition's coordinates.
-QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects);
+// The victory of one side names its colours against the others' where the
+// condition's parameter gives them.
+QString VictoryLabel(const MapFacts& facts, const MapObjects* objects);
 QString LossLabel(const ConditionFacts& loss, const MapObjects* objects);
 
 // What the pointer names: "Замок «Аламар» — красный, некромант",
