@@ -14,11 +14,12 @@ struct Listed {
     const char* label;
 };
 
-std::vector<ObjectEntry> ListOf(const EveryObjectMap& source)
+// The objects of `source` as read, kept for as long as their list is used.
+std::shared_ptr<const MapObjects> ObjectsOf(const EveryObjectMap& source)
 {
     const auto map = ReadWholeMap(source.File());
     EXPECT_TRUE(map->objects) << map->objectsFailure.toStdString();
-    return map->objects ? ListObjects(*map->objects) : std::vector<ObjectEntry>{};
+    return map->objects ? map->objects : std::make_shared<const MapObjects>();
 }
 
 TEST(ObjectList, ListsEveryObjectAndTextByKindInGridOrder)
@@ -42,16 +43,17 @@ TEST(ObjectList, ListsEveryObjectAndTextByKindInGridOrder)
         {ObjectGroup::Rumours, -1, -1, "Слух: Говорят, за рекой золото."},
         {ObjectGroup::Obelisks, 2, 2, "Обелиск"},
     };
-    const std::vector<ObjectEntry> entries = ListOf(EveryObjectMap());
+    const auto objects = ObjectsOf(EveryObjectMap());
+    const std::vector<ObjectEntry> entries = ListObjects(*objects);
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const ObjectEntry& entry = entries[i];
         EXPECT_EQ(entry.group, expected[i].group) << expected[i].label;
         EXPECT_EQ(entry.x.value_or(-1), expected[i].x) << expected[i].label;
         EXPECT_EQ(entry.y.value_or(-1), expected[i].y) << expected[i].label;
-        EXPECT_EQ(entry.label, QString::fromUtf8(expected[i].label));
+        EXPECT_EQ(TextsOf(*objects, entry).label, QString::fromUtf8(expected[i].label));
     }
-    EXPECT_EQ(entries[14].details, QStringList{"Ответы: зеркало, mirror"});
+    EXPECT_EQ(TextsOf(*objects, entries[14]).details, QStringList{"Ответы: зеркало, mirror"});
     EXPECT_EQ(entries[2].owner, 2);
     EXPECT_TRUE(entries[1].owned && !entries[1].owner) << "a neutral town";
     EXPECT_FALSE(entries[4].owned) << "a site has no owner the map tells";
@@ -63,21 +65,22 @@ TEST(ObjectList, EmptyTextsAreLeftOut)
     source.part.blocks[1] = RumourBlock(QString());
     source.part.blocks[5] = SignBlock(QString());
     source.part.blocks[9] = RiddleBlock(QStringLiteral("Что это?"), {QString(), QStringLiteral("  ")});
-    const std::vector<ObjectEntry> entries = ListOf(source);
-    const auto labelled = [&](const char* label) {
-        return std::count_if(entries.begin(), entries.end(),
-                             [&](const ObjectEntry& entry) { return entry.label == QString::fromUtf8(label); });
-    };
-    EXPECT_EQ(labelled("Указатель"), 1) << "the sign stays, without a colon";
+    const auto objects = ObjectsOf(source);
+    const std::vector<ObjectEntry> entries = ListObjects(*objects);
+    int signs = 0;
     for (const ObjectEntry& entry : entries) {
-        EXPECT_NE(entry.group, ObjectGroup::Rumours) << entry.label.toStdString();
-        EXPECT_TRUE(entry.details.isEmpty()) << entry.label.toStdString();
+        const ObjectTexts texts = TextsOf(*objects, entry);
+        EXPECT_NE(entry.group, ObjectGroup::Rumours) << texts.label.toStdString();
+        EXPECT_TRUE(texts.details.isEmpty()) << texts.label.toStdString();
+        signs += texts.label == QStringLiteral("Указатель");
     }
+    EXPECT_EQ(signs, 1) << "the sign stays, without a colon";
 }
 
 TEST(ObjectSearch, NarrowsBySearchKindAndOwner)
 {
-    const ObjectSearch search(ListOf(EveryObjectMap()));
+    const auto objects = ObjectsOf(EveryObjectMap());
+    const ObjectSearch search(*objects);
     const auto red = std::optional<std::uint8_t>(2);
     const std::optional<std::uint8_t> neutral;
     struct Case {

@@ -2,17 +2,25 @@
 
 #include "core/catalogue/CatalogueSearch.h"
 
-ObjectSearch::ObjectSearch(std::vector<ObjectEntry> entries) : entries_(std::move(entries))
+ObjectSearch::ObjectSearch(const MapObjects& objects) : objects_(objects), entries_(ListObjects(objects)) {}
+
+const std::vector<QString>& ObjectSearch::Folded() const
 {
-    folded_.reserve(entries_.size());
-    for (const ObjectEntry& entry : entries_)
-        folded_.push_back(
-            SearchFolded(entry.details.isEmpty() ? entry.label : entry.label + '\n' + entry.details.join('\n')));
+    if (folded_.size() != entries_.size()) {
+        folded_.reserve(entries_.size());
+        for (const ObjectEntry& entry : entries_) {
+            const ObjectTexts texts = TextsOf(objects_, entry);
+            folded_.push_back(
+                SearchFolded(texts.details.isEmpty() ? texts.label : texts.label + '\n' + texts.details.join('\n')));
+        }
+    }
+    return folded_;
 }
 
 std::vector<std::size_t> ObjectSearch::Matching(const ObjectFilter& filter) const
 {
     const QString needle = SearchFolded(filter.search.trimmed());
+    const std::vector<QString>* folded = needle.isEmpty() ? nullptr : &Folded();
     std::vector<std::size_t> matching;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const ObjectEntry& entry = entries_[i];
@@ -20,7 +28,7 @@ std::vector<std::size_t> ObjectSearch::Matching(const ObjectFilter& filter) cons
             continue;
         if (filter.owner && (!entry.owned || entry.owner != *filter.owner))
             continue;
-        if (!needle.isEmpty() && !folded_[i].contains(needle))
+        if (folded && !(*folded)[i].contains(needle))
             continue;
         matching.push_back(i);
     }

@@ -17,17 +17,23 @@ struct ObjectFilter {
     std::optional<std::optional<std::uint8_t>> owner;
 };
 
-// The entries of a list with their texts folded once for searching, so that
-// each keystroke only compares.
+// The entries of a list with their texts folded for searching once, at the
+// first search, so that a list nobody searches costs nothing more and each
+// keystroke only compares.
 class ObjectSearch {
 public:
-    explicit ObjectSearch(std::vector<ObjectEntry> entries);
+    // The list of `objects`, which must outlive the search.
+    explicit ObjectSearch(const MapObjects& objects);
 
+    const MapObjects& Objects() const { return objects_; }
     const std::vector<ObjectEntry>& Entries() const { return entries_; }
     // The indices of the entries that pass `filter`, in the list's order.
     std::vector<std::size_t> Matching(const ObjectFilter& filter) const;
 
 private:
+    const std::vector<QString>& Folded() const;
+
+    const MapObjects& objects_;
     std::vector<ObjectEntry> entries_;
-    std::vector<QString> folded_;
+    mutable std::vector<QString> folded_; // empty until the first search
 };

@@ -4,7 +4,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,34 +41,25 @@ ObjectGroup GroupOf(ObjectKind kind)
     return ObjectGroup::Obelisks;
 }
 
-ObjectEntry PlacedEntry(const MapObjects& objects, const ObjectMarker& marker)
+ObjectEntry PlacedEntry(const MapObjects& objects, const ObjectMarker& marker, std::size_t index)
 {
-    ObjectEntry entry;
-    entry.group = GroupOf(marker.kind);
-    entry.x = marker.x;
-    entry.y = marker.y;
-    entry.label = ObjectLabel(objects, marker);
-    switch (marker.kind) {
-    case ObjectKind::Town:
-    case ObjectKind::Castle:
+    ObjectEntry entry{GroupOf(marker.kind), marker.x, marker.y, false, {}, index};
+    if (marker.kind == ObjectKind::Town || marker.kind == ObjectKind::Castle) {
         entry.owned = true;
         entry.owner = objects.towns[marker.index].owner;
-        break;
-    case ObjectKind::Hero:
+    } else if (marker.kind == ObjectKind::Hero) {
         entry.owned = true;
         entry.owner = objects.heroes[marker.index].owner;
-        break;
-    case ObjectKind::Sphinx: {
-        const QStringList answers =
-            objects.riddles[marker.index].answers.filter(QRegularExpression(QStringLiteral("\\S")));
-        if (!answers.isEmpty())
-            entry.details += Text("Ответы: %1").arg(answers.join(QStringLiteral(", ")));
-        break;
-    }
-    default:
-        break;
     }
     return entry;
+}
+
+QStringList RiddleDetails(const RiddleOnMap& riddle)
+{
+    const QStringList answers = riddle.answers.filter(QRegularExpression(QStringLiteral("\\S")));
+    if (answers.isEmpty())
+        return {};
+    return {Text("Ответы: %1").arg(answers.join(QStringLiteral(", ")))};
 }
 
 QString DayEventLabel(const DayEvent& event)
@@ -92,18 +82,40 @@ QString ObjectGroupLabel(ObjectGroup group)
 
 std::vector<ObjectEntry> ListObjects(const MapObjects& objects)
 {
+    // Each kind gathers its entries in order, and the kinds are joined in theirs.
+    std::array<std::vector<ObjectEntry>, kObjectGroupCount> groups;
+    const auto add = [&groups](const ObjectEntry& entry) {
+        groups[static_cast<std::size_t>(entry.group)].push_back(entry);
+    };
+    for (std::size_t i = 0; i < objects.markers.size(); ++i)
+        add(PlacedEntry(objects, objects.markers[i], i));
+    for (std::size_t i = 0; i < objects.dayEvents.size(); ++i)
+        add({ObjectGroup::DayEvents, {}, {}, false, {}, i});
+    for (qsizetype i = 0; i < objects.rumours.size(); ++i) {
+        if (!objects.rumours[i].trimmed().isEmpty())
+            add({ObjectGroup::Rumours, {}, {}, false, {}, static_cast<std::size_t>(i)});
+    }
     std::vector<ObjectEntry> entries;
     entries.reserve(objects.markers.size() + objects.dayEvents.size()
                     + static_cast<std::size_t>(objects.rumours.size()));
-    for (const ObjectMarker& marker : objects.markers)
-        entries.push_back(PlacedEntry(objects, marker));
-    for (const DayEvent& event : objects.dayEvents)
-        entries.push_back({ObjectGroup::DayEvents, {}, {}, false, {}, DayEventLabel(event), {}});
-    for (const QString& rumour : objects.rumours) {
-        if (!rumour.trimmed().isEmpty())
-            entries.push_back({ObjectGroup::Rumours, {}, {}, false, {}, Text("Слух: %1").arg(rumour), {}});
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const ObjectEntry& a, const ObjectEntry& b) { return a.group < b.group; });
+    for (const std::vector<ObjectEntry>& group : groups)
+        entries.insert(entries.end(), group.begin(), group.end());
     return entries;
+}
+
+ObjectTexts TextsOf(const MapObjects& objects, const ObjectEntry& entry)
+{
+    switch (entry.group) {
+    case ObjectGroup::DayEvents:
+        return {DayEventLabel(objects.dayEvents[entry.index]), {}};
+    case ObjectGroup::Rumours:
+        return {Text("Слух: %1").arg(objects.rumours[static_cast<qsizetype>(entry.index)]), {}};
+    default:
+        break;
+    }
+    const ObjectMarker& marker = objects.markers[entry.index];
+    ObjectTexts texts{ObjectLabel(objects, marker), {}};
+    if (marker.kind == ObjectKind::Sphinx)
+        texts.details = RiddleDetails(objects.riddles[marker.index]);
+    return texts;
 }

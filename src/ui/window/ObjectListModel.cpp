@@ -21,7 +21,7 @@ void ObjectListModel::SetObjects(const MapObjects* objects)
     beginResetModel();
     search_.reset();
     if (objects)
-        search_.emplace(ListObjects(*objects));
+        search_.emplace(*objects);
     Regroup();
     endResetModel();
 }
@@ -114,7 +114,8 @@ QVariant ObjectListModel::data(const QModelIndex& index, int role) const
     const ObjectEntry& entry = *EntryOf(index);
     if (index.column() == Place)
         return PlaceText(entry);
-    const QStringList lines = QStringList(entry.label) + entry.details;
+    const ObjectTexts texts = TextsOf(search_->Objects(), entry);
+    const QStringList lines = QStringList(texts.label) + texts.details;
     return lines.join(role == Qt::ToolTipRole ? QStringLiteral("\n") : QStringLiteral(" · "));
 }
 

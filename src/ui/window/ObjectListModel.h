@@ -21,7 +21,7 @@ public:
 
     explicit ObjectListModel(QObject* parent = nullptr);
 
-    // The objects to list; null lists nothing.
+    // The objects to list, which must outlive their listing; null lists nothing.
     void SetObjects(const MapObjects* objects);
     void SetFilter(const ObjectFilter& filter);
 

@@ -17,6 +17,7 @@ namespace {
 constexpr int kColourCount = 6;
 // The owner filter's entry for neutral objects.
 constexpr int kNeutral = -1;
+constexpr int kCellMargin = 8;
 
 QComboBox* FilterBox(const QString& name, QWidget* parent)
 {
@@ -45,7 +46,10 @@ ObjectListPane::ObjectListPane(QWidget* parent)
     list_->setAllColumnsShowFocus(true);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(ObjectListModel::Object, QHeaderView::Stretch);
-    list_->header()->setSectionResizeMode(ObjectListModel::Place, QHeaderView::ResizeToContents);
+    // As wide as the widest place, without measuring every row of a full map.
+    list_->header()->setSectionResizeMode(ObjectListModel::Place, QHeaderView::Fixed);
+    list_->header()->resizeSection(
+        ObjectListModel::Place, list_->fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 2 * kCellMargin);
     layout->addWidget(list_, 1);
     setWidget(body);
 
