@@ -1,6 +1,7 @@
 #include "ObjectFixtures.h"
 
 #include "core/catalogue/ObjectSearch.h"
+#include "core/stats/ObjectLabels.h"
 #include "core/stats/ObjectList.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,9 @@ TEST(ObjectList, EmptyTextsAreLeftOut)
     source.part.blocks[1] = RumourBlock(QString());
     source.part.blocks[5] = SignBlock(QString());
     source.part.blocks[9] = RiddleBlock(QStringLiteral("Что это?"), {QString(), QStringLiteral("  ")});
-    const auto objects = ObjectsOf(source);
+    const auto map = ReadWholeMap(source.File());
+    ASSERT_TRUE(map->objects);
+    const auto objects = map->objects;
     const std::vector<ObjectEntry> entries = ListObjects(*objects);
     int signs = 0;
     for (const ObjectEntry& entry : entries) {
@@ -75,6 +78,11 @@ TEST(ObjectList, EmptyTextsAreLeftOut)
         signs += texts.label == QStringLiteral("Указатель");
     }
     EXPECT_EQ(signs, 1) << "the sign stays, without a colon";
+
+    const QStringList info = MapInfoText(*map).split('\n');
+    EXPECT_TRUE(info.contains(QStringLiteral("  (3, 2)"))) << "the sign by its place alone";
+    EXPECT_FALSE(info.contains(QStringLiteral("Слухи:")));
+    EXPECT_FALSE(info.join('\n').contains(QStringLiteral("Ответы"))) << "no line of blank answers";
 }
 
 TEST(ObjectSearch, NarrowsBySearchKindAndOwner)

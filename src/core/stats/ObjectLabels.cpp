@@ -4,6 +4,7 @@
 #include "core/map/MapTexts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -339,6 +340,11 @@ QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
     return {};
 }
 
+QStringList GivenAnswers(const RiddleOnMap& riddle)
+{
+    return riddle.answers.filter(QRegularExpression(QStringLiteral("\\S")));
+}
+
 QString ObjectLabelAt(const MapObjects* objects, int x, int y)
 {
     const ObjectMarker* marker = objects ? objects->MarkerAt(x, y) : nullptr;
@@ -370,7 +376,8 @@ void AddTexts(QStringList& lines, const char* heading, const std::vector<TextOnM
         return;
     lines << QString() << Text(heading);
     for (const TextOnMap& text : texts)
-        lines << QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text);
+        lines << (text.text.isEmpty() ? QStringLiteral("  ") + Place(text.x, text.y)
+                                      : QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text));
 }
 
 QString DayEventHeading(const DayEvent& event)
@@ -400,15 +407,18 @@ QString MapInfoText(const CH2Map& map)
         for (const DayEvent& event : objects.dayEvents)
             lines << QStringLiteral("  %1: %2").arg(DayEventHeading(event), event.text);
     }
-    if (!objects.rumours.isEmpty()) {
-        lines << QString() << Text("Слухи:");
-        for (const QString& rumour : objects.rumours)
-            lines << QStringLiteral("  ") + rumour;
+    QStringList rumours;
+    for (const QString& rumour : objects.rumours) {
+        if (!rumour.trimmed().isEmpty())
+            rumours << QStringLiteral("  ") + rumour;
     }
+    if (!rumours.isEmpty())
+        lines << QString() << Text("Слухи:") << rumours;
     for (const RiddleOnMap& riddle : objects.riddles) {
         lines << QString() << Text("Загадка сфинкса %1:").arg(Place(riddle.x, riddle.y))
-              << QStringLiteral("  ") + riddle.question
-              << Text("  Ответы: %1").arg(riddle.answers.join(QStringLiteral(", ")));
+              << QStringLiteral("  ") + riddle.question;
+        if (const QStringList answers = GivenAnswers(riddle); !answers.isEmpty())
+            lines << Text("  Ответы: %1").arg(answers.join(QStringLiteral(", ")));
     }
     return lines.join('\n');
 }

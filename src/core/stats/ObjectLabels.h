@@ -39,6 +39,9 @@ QString LossLabel(const ConditionFacts& loss, const MapObjects* objects);
 // ...; an empty text is left out.
 QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker);
 
+// The sphinx's answers that are not blank.
+QStringList GivenAnswers(const RiddleOnMap& riddle);
+
 // How many of each kind the map holds, each with its label ("Герои:"), in
 // the order the program lists them.
 std::vector<std::pair<QString, qsizetype>> ObjectCounts(const MapObjects& objects);

@@ -2,8 +2,6 @@
 
 #include "core/stats/ObjectLabels.h"
 
-#include <QRegularExpression>
-
 #include <array>
 
 namespace {
@@ -56,7 +54,7 @@ ObjectEntry PlacedEntry(const MapObjects& objects, const ObjectMarker& marker, s
 
 QStringList RiddleDetails(const RiddleOnMap& riddle)
 {
-    const QStringList answers = riddle.answers.filter(QRegularExpression(QStringLiteral("\\S")));
+    const QStringList answers = GivenAnswers(riddle);
     if (answers.isEmpty())
         return {};
     return {Text("Ответы: %1").arg(answers.join(QStringLiteral(", ")))};
