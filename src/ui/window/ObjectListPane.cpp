@@ -12,6 +12,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kColourCount = 6;
@@ -96,7 +98,8 @@ QWidget* ObjectListPane::MakeFilterBar()
 
 void ObjectListPane::ShowMap(std::shared_ptr<const CH2Map> map)
 {
-    map_ = std::move(map);
+    // The list lets go of the old map's objects before they may go.
+    const std::shared_ptr<const CH2Map> previous = std::exchange(map_, std::move(map));
     model_->SetObjects(map_ ? map_->objects.get() : nullptr);
 }
 
