@@ -15,6 +15,7 @@
 #include "core/platform/Archive.h"
 #include "core/render/ObjectMarkers.h"
 #include "core/stats/ObjectLabels.h"
+#include "core/stats/ObjectList.h"
 #include "core/stats/TerrainCensus.h"
 
 #include <QBuffer>
@@ -71,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         || (map.objects && catalogued.objects->markers.size() != map.objects->markers.size()))
         __builtin_trap(); // the objects read after a streamed grid must be the window's
     const MapFacts facts = FactsOf(map);
-    VictoryLabel(facts.victory, map.objects.get());
+    VictoryLabel(facts, map.objects.get());
     LossLabel(facts.loss, map.objects.get());
     if (map.objects) {
+        ListObjects(*map.objects);
         for (const ObjectMarker& marker : map.objects->markers) {
             if (map.objects->MarkerAt(marker.x, marker.y) == nullptr)
                 __builtin_trap(); // every marker must be found at its own tile

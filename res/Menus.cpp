@@ -66,6 +66,34 @@ const std::vector<MenuEntry>& MainMenu()
     return menu;
 }
 
+// The viewer's own commands, beside menu 128's popups, whose items stay as
+// they are.
+const MenuEntry& MapMenu()
+{
+    static const MenuEntry menu = Popup(u"&Карта", {
+                                                       Item(u"&Крупнее\tCtrl++", Command::ZoomIn),
+                                                       Item(u"&Мельче\tCtrl+-", Command::ZoomOut),
+                                                       Item(u"Масштаб &1:1\tCtrl+0", Command::ZoomFirstLevel),
+                                                       Item(u"Масштаб 1:&2", Command::ZoomFirstLevel + 1),
+                                                       Item(u"Масштаб 1:&4", Command::ZoomFirstLevel + 2),
+                                                       Item(u"Масштаб 1:&8", Command::ZoomFirstLevel + 3),
+                                                       Item(u"&Вся карта\tCtrl+9", Command::ZoomToFit),
+                                                       Separator(),
+                                                       Item(u"&Объекты\tCtrl+J", Command::ShowObjects),
+                                                       Item(u"&Список объектов\tCtrl+F", Command::ObjectList),
+                                                       Item(u"Св&едения о карте\tCtrl+I", Command::MapInfo),
+                                                       Separator(),
+                                                       Item(u"Ко&ллекция карт\tCtrl+L", Command::ShowCollection),
+                                                       Item(u"Выбрать &папку…", Command::CollectionFolder),
+                                                       Item(u"&Значки", Command::CollectionGrid),
+                                                       Separator(),
+                                                       Item(u"Сле&дующая карта\tSpace", Command::NextMap),
+                                                       Item(u"П&редыдущая карта\tBackspace", Command::PreviousMap),
+                                                       Item(u"Пере&читать\tF5", Command::ReloadMap),
+                                                   });
+    return menu;
+}
+
 const MenuEntry& EditContextMenu()
 {
     static const MenuEntry menu = Popup(u"Редактировать", {
@@ -111,6 +139,8 @@ const std::vector<Accelerator>& ViewerAccelerators()
         {QKeySequence(Qt::CTRL | Qt::Key_9), Command::ZoomToFit},
         {QKeySequence(Qt::CTRL | Qt::Key_J), Command::ShowObjects},
         {QKeySequence(Qt::CTRL | Qt::Key_L), Command::ShowCollection},
+        {QKeySequence(Qt::CTRL | Qt::Key_F), Command::ObjectList},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), Command::MapInfo},
     };
     return table;
 }
@@ -121,6 +151,16 @@ const std::vector<int>& StandardToolbarButtons()
         Command::FileNew,   Command::FileOpen, Command::FileSave,  kToolbarSeparator,
         Command::EditCut,   Command::EditCopy, Command::EditPaste, kToolbarSeparator,
         Command::FilePrint, Command::AppAbout, kToolbarSeparator,  Command::TerrainInfo,
+    };
+    return buttons;
+}
+
+const std::vector<int>& MapToolbarButtons()
+{
+    static const std::vector<int> buttons = {
+        Command::ZoomToFit,          Command::ZoomFirstLevel,     Command::ZoomFirstLevel + 1,
+        Command::ZoomFirstLevel + 2, Command::ZoomFirstLevel + 3, kToolbarSeparator,
+        Command::ShowObjects,        Command::ObjectList,         Command::MapInfo,
     };
     return buttons;
 }

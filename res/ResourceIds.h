@@ -13,6 +13,7 @@ inline constexpr int ZoomFirstLevel = 33002; // + the level: 1:1, 1:2, 1:4, 1:8
 inline constexpr int ZoomToFit = 33006;
 inline constexpr int ShowObjects = 33010;
 inline constexpr int MapInfo = 33011;
+inline constexpr int ObjectList = 33012;
 inline constexpr int ShowCollection = 33020;
 inline constexpr int CollectionFolder = 33021;
 inline constexpr int CollectionGrid = 33022;
@@ -63,6 +64,9 @@ inline constexpr int StatusBar = 59393;
 inline constexpr int Overview = 33007;
 // The pane of the command that shows it.
 inline constexpr int Collection = 33020;
+inline constexpr int ObjectList = 33012;
+// The toolbar "Карта"; no command has this number.
+inline constexpr int MapToolbar = 33008;
 } // namespace PaneId
 
 namespace MenuId {

@@ -3,9 +3,11 @@
 #include "MenuResource.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 // The program's resources as data: strings, menus, shortcuts and toolbar.
@@ -15,6 +17,10 @@ QString LoadString(int id);
 
 // Menu 128: the menu bar's popups.
 const std::vector<MenuEntry>& MainMenu();
+// The menu "&Карта" of the viewer's own commands; the menu bar shows it at
+// kMapMenuPlace, between menu 128's "&Вид" and "&Сервис".
+const MenuEntry& MapMenu();
+inline constexpr std::size_t kMapMenuPlace = 3;
 // Menu 119: the edit popup of the view.
 const MenuEntry& EditContextMenu();
 
@@ -27,6 +33,11 @@ inline constexpr int kToolbarSeparator = 0;
 // The standard toolbar's entries in order; kToolbarSeparator between groups.
 // The buttons take the images of the toolbar strip in order.
 const std::vector<int>& StandardToolbarButtons();
+// The toolbar "Карта": the viewer's most used commands, in the same form.
+const std::vector<int>& MapToolbarButtons();
+// The picture of a button of the toolbar "Карта", in the manner of the strip;
+// empty for another command.
+QPixmap MapToolbarPicture(int command);
 // Makes the compiled-in pictures available, before any is used; later calls do nothing.
 void LoadPictures();
 

@@ -129,6 +129,8 @@ TEST(FactsReport, ConditionsCarryTheParametersTheirCodesGive)
          "потерять город «Аламар» (1, 0)"},
         {4, 2, 2, 7, 3, R"({"code":4,"parameters":[2,0]})", R"({"code":2,"x":7,"y":3})",
          "победа одной стороны над другой (параметры: 2, 0)", "потерять героя (7, 3)"},
+        {4, 1, 2, 7, 3, R"({"code":4,"parameters":[1,0]})", R"({"code":2,"x":7,"y":3})",
+         "победа одной стороны над другой: вероятно, синий против красного", "потерять героя (7, 3)"},
         {2, 5, 9, 4, 1, R"({"code":2,"x":5,"y":0})", R"({"code":9,"parameters":[4,1]})", "победить героя (5, 0)",
          "условие с кодом 9, параметры: 4, 1"},
     };
@@ -143,7 +145,7 @@ TEST(FactsReport, ConditionsCarryTheParametersTheirCodesGive)
         const QJsonObject facts = StatisticsJson(statistics)["facts"].toObject();
         EXPECT_EQ(facts["victory"].toObject(), Parse(c.victoryJson)) << c.victoryJson;
         EXPECT_EQ(facts["loss"].toObject(), Parse(c.lossJson)) << c.lossJson;
-        EXPECT_EQ(VictoryLabel(statistics.facts.victory, statistics.objects.get()).replace(QChar(0xA0), ' '),
+        EXPECT_EQ(VictoryLabel(statistics.facts, statistics.objects.get()).replace(QChar(0xA0), ' '),
                   QString::fromUtf8(c.victoryWords));
         EXPECT_EQ(LossLabel(statistics.facts.loss, statistics.objects.get()), QString::fromUtf8(c.lossWords));
     }
@@ -159,7 +161,10 @@ TEST(FactsReport, ThePointerNamesEachKindOfObject)
         {6, 0, "Замок «Тарвел» — красный, случайная раса"},
         {0, 1, "Герой — красный, некромант"},
         {3, 1, "Золотой рудник"},
-        {5, 1, "Монстры: 12"},
+        {5, 1, "Монстры (вероятно, Зелёный дракон): 12"},
+        {7, 1, "Случайные монстры"},
+        {0, 2, "Ресурс (вероятно, золото)"},
+        {1, 2, "Артефакт"},
         {3, 2, "Указатель: На север — Аламар"},
         {4, 2, "Бутылка: Помогите!"},
         {5, 2, "Событие: Засада!"},

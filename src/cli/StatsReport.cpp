@@ -35,7 +35,7 @@ void WriteFacts(QTextStream& out, const MapStatistics& statistics)
     WriteLine(out, QStringLiteral("Сложность:"), DifficultyLabel(statistics.facts.difficulty));
     for (const PlayerFacts& player : statistics.facts.players)
         WriteLine(out, QStringLiteral("Игрок:"), PlayerLabel(player));
-    WriteLine(out, QStringLiteral("Победа:"), VictoryLabel(statistics.facts.victory, statistics.objects.get()));
+    WriteLine(out, QStringLiteral("Победа:"), VictoryLabel(statistics.facts, statistics.objects.get()));
     WriteLine(out, QStringLiteral("Поражение:"), LossLabel(statistics.facts.loss, statistics.objects.get()));
 }
 

@@ -14,6 +14,8 @@
 #include "core/platform/FilePaths.h"
 #include "core/render/TerrainAtlasSource.h"
 #include "ui/commands/CommandHints.h"
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/MenuHost.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/VelmoraView.h"
@@ -121,10 +123,14 @@ TEST_F(Window, MenusMatchTheResources)
 {
     QMenuBar* bar = app->MainFrame().findChild<QMenuBar*>();
     ASSERT_TRUE(bar);
+    std::vector<MenuEntry> expected = MainMenu();
+    expected.insert(expected.begin() + kMapMenuPlace, MapMenu());
     const QList<QAction*> popups = bar->actions();
-    ASSERT_EQ(popups.size(), static_cast<int>(MainMenu().size()));
-    for (std::size_t i = 0; i < MainMenu().size(); ++i) {
-        const MenuEntry& popup = MainMenu()[i];
+    ASSERT_EQ(popups.size(), static_cast<int>(expected.size()));
+    EXPECT_EQ(popups[static_cast<int>(kMapMenuPlace) - 1]->text(), "&Вид");
+    EXPECT_EQ(popups[static_cast<int>(kMapMenuPlace) + 1]->text(), "&Сервис");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const MenuEntry& popup = expected[i];
         EXPECT_EQ(popups[static_cast<int>(i)]->text(), popup.text);
         QMenu* menu = popups[static_cast<int>(i)]->menu();
         // Every command of the resource stands in the menu under its text.
@@ -138,6 +144,13 @@ TEST_F(Window, MenusMatchTheResources)
             if (!hint.isEmpty()) {
                 EXPECT_EQ(action->shortcut().toString(), hint);
             }
+        }
+    }
+    // The map menu's items show from the start in the personalised menus.
+    for (const MenuEntry& item : MapMenu().items) {
+        if (item.kind == MenuEntry::Kind::Item) {
+            EXPECT_TRUE(app->MainFrame().Customization().Menus().Personalization().ShowsCommand(item.command))
+                << item.text.toStdString();
         }
     }
     EXPECT_EQ(Command(Command::EditUndo)->shortcuts(),
@@ -174,7 +187,7 @@ TEST_F(Window, ZoomCommandsHaveShortcutsOfTheirOwnAndTheOverviewIsAPane)
         EXPECT_EQ(Command(s.command)->shortcuts(), s.keys) << s.command;
         EXPECT_TRUE(app->MainFrame().actions().contains(Command(s.command))) << s.command;
     }
-    EXPECT_EQ(Command(Command::ZoomToFit)->text(), "Вся карта");
+    EXPECT_EQ(app->MainFrame().Customization().Catalogue().Name(Command::ZoomToFit), "Вся карта");
 
     app->MainFrame().resize(1600, 1000);
     app->MainFrame().show();

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
+#include "Resources.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarDragEditor.h"
 #include "ui/customize/ButtonImageDialog.h"
@@ -233,6 +234,33 @@ TEST_F(Customizing, RestartBringsBackToolbarsKeysAndUsage)
     EXPECT_TRUE(app->MainFrame().actions().contains(app->Commands().Action(Command::TerrainInfo)));
     EXPECT_EQ(Manager().Model().Usage().Count(Command::ViewStatusBar), 3);
     EXPECT_TRUE(app->MainFrame().statusBar()->isHidden()) << "the window's own state too";
+}
+
+TEST_F(Customizing, AProfileOfAnEarlierReleaseKeepsItsMenusAndGainsTheMapMenuAndToolbar)
+{
+    const QString service = QStringLiteral("128/3");
+    Manager().Model().Bars().Edit(service, [](CommandBar& bar) { bar.Insert(0, BarItem::Command(Command::AppAbout)); });
+    const std::vector<BarItem> serviceBefore = Buttons(service);
+    Stop();
+    {
+        // What a release without the map menu and its toolbar kept.
+        QSettings settings("Tarvell", "Velmora");
+        settings.remove("Workspace/Bars/Map");
+        settings.remove(QStringLiteral("Workspace/Bars/%1").arg(PaneId::MapToolbar));
+    }
+
+    Start();
+    EXPECT_EQ(Buttons(service), serviceBefore);
+    const QList<QAction*> map = Opened(MenuTitled("&Карта"));
+    for (const MenuEntry& item : MapMenu().items) {
+        if (item.kind == MenuEntry::Kind::Item) {
+            EXPECT_TRUE(map.contains(app->Commands().Action(item.command))) << item.text.toStdString();
+        }
+    }
+    ASSERT_TRUE(Manager().Toolbars().Toolbar(PaneId::MapToolbar));
+    EXPECT_FALSE(Toolbar(PaneId::MapToolbar).isHidden());
+    EXPECT_EQ(Toolbar(PaneId::MapToolbar).windowTitle(), "Карта");
+    EXPECT_FALSE(app->Commands().Action(Command::ObjectList)->icon().isNull());
 }
 
 QByteArray Bitmap(int width, int height)

@@ -8,20 +8,26 @@
 
 #include "ResourceIds.h"
 #include "core/graphics/GameSearch.h"
+#include "ui/customize/CustomizationManager.h"
+#include "ui/customize/MenuHost.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/MapFactsPanel.h"
 #include "ui/window/MapInfoDialog.h"
+#include "ui/window/ObjectListPane.h"
 #include "ui/window/OverviewPane.h"
 #include "ui/window/VelmoraView.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +64,7 @@ TEST_F(ObjectsWindow, TheObjectsToggleIsOnByDefaultAndKeptInTheSettings)
 {
     ASSERT_TRUE(Command(Command::ShowObjects)->isCheckable());
     EXPECT_TRUE(Command(Command::ShowObjects)->isChecked());
-    EXPECT_EQ(Command(Command::ShowObjects)->text(), QStringLiteral("Объекты"));
+    EXPECT_EQ(app->MainFrame().Customization().Catalogue().Name(Command::ShowObjects), QStringLiteral("Объекты"));
     EXPECT_TRUE(View().ObjectsShown());
     Command(Command::ShowObjects)->trigger();
     EXPECT_FALSE(View().ObjectsShown());
@@ -82,8 +88,8 @@ TEST_F(ObjectsWindow, TheMapsFactsAndThePointersObjectAreShown)
     Pane().ShowTileUnderPointer(QPoint(1, 0));
     bool named = false;
     for (const QLabel* label : Pane().findChildren<QLabel*>())
-        named = named || label->text().endsWith(QStringLiteral(" — Замок «Аламар» — синий, рыцарь"));
-    EXPECT_TRUE(named);
+        named = named || label->text() == QStringLiteral("Замок «Аламар» — синий, рыцарь · (1, 0) · Трава");
+    EXPECT_TRUE(named) << "the object first, then the place and the ground";
 
     ASSERT_TRUE(Command(Command::MapInfo)->isEnabled());
     Command(Command::MapInfo)->trigger();
@@ -96,6 +102,70 @@ TEST_F(ObjectsWindow, TheMapsFactsAndThePointersObjectAreShown)
                              "  Ответы: зеркало, mirror", "  Города и замки: 3"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     dialog->close();
+}
+
+// A map larger than the view, with a castle far from the top-left corner
+// and a sign near it.
+QByteArray FarCastleMap()
+{
+    constexpr int kSide = 64;
+    std::vector<MapTile> tiles(kSide * kSide, MakeTile(EveryObjectMap::kGrass));
+    tiles[40 * kSide + 50] = ObjectTile(EveryObjectMap::kGrass, 0xA3, 0xFF, 1);
+    tiles[3 * kSide + 3] = ObjectTile(EveryObjectMap::kGrass, 0x82, 0xFF, 2);
+    ObjectsPart part;
+    part.towns = {{50, 40, 0x83}};
+    part.blocks = {TownBlock(1, QStringLiteral("Дальний"), 3, true), SignBlock(QStringLiteral("К Дальнему"))};
+    return EncodeMapFile(kSide, kSide, tiles, EncodeObjectsPart(part));
+}
+
+TEST_F(ObjectsWindow, TheListOfObjectsTakesTheViewToAnObjectAndFollowsThePointer)
+{
+    app->MainFrame().close();
+    AppDelays delays;
+    delays.objectMark = std::chrono::milliseconds(20);
+    app = std::make_unique<CVelmoraApp>(delays);
+    ASSERT_TRUE(app->InitInstance());
+    app->MainFrame().resize(800, 600);
+    app->MainFrame().show();
+    ASSERT_TRUE(app->OpenMap(files.Write("Far.mp2", FarCastleMap())));
+    auto* pane = app->MainFrame().findChild<ObjectListPane*>();
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(pane->isVisible()) << "until asked for";
+    EXPECT_TRUE(app->MainFrame().Customization().PaneList().contains(pane->toggleViewAction()));
+
+    Command(Command::ObjectList)->trigger();
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(Command(Command::ObjectList)->isChecked());
+    app->MainFrame().activateWindow();
+    if (QTest::qWaitForWindowActive(&app->MainFrame())) {
+        EXPECT_TRUE(pane->Search().hasFocus());
+    }
+    QAbstractItemModel& list = *pane->List().model();
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.index(0, 0).data().toString(), QStringLiteral("Города и замки (1)"));
+
+    pane->Search().setText(QStringLiteral("ДАЛЬН"));
+    ASSERT_EQ(list.rowCount(), 2) << "the castle, and the sign that names it";
+    pane->Search().setText(QStringLiteral("замок"));
+    ASSERT_EQ(list.rowCount(), 1);
+    const QModelIndex castle = list.index(0, 0, list.index(0, 0));
+    EXPECT_EQ(castle.data().toString(), QStringLiteral("Замок «Дальний» — зелёный, чернокнижник"));
+    EXPECT_EQ(castle.siblingAtColumn(1).data().toString(), QStringLiteral("(50, 40)"));
+
+    pane->List().setCurrentIndex(castle);
+    const QRect shown(View().ScrollPosition(), View().viewport()->size());
+    EXPECT_TRUE(shown.contains(QPoint(50 * 32 + 16, 40 * 32 + 16))) << "the castle in sight";
+    EXPECT_EQ(View().MarkedTile(), QPoint(50, 40));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().MarkedTile(); }, 5000)) << "the ring goes after a moment";
+
+    Command(Command::ZoomToFit)->trigger();
+    pane->Search().clear();
+    emit View().pointerOverTile(QPoint(3, 3));
+    EXPECT_EQ(pane->List().currentIndex().data().toString(), QStringLiteral("Указатель: К Дальнему"));
+    EXPECT_FALSE(View().MarkedTile()) << "the pointer selects without taking the view";
+    emit pane->List().activated(pane->List().currentIndex());
+    EXPECT_TRUE(View().IsFitted()) << "the whole map is in sight already";
+    EXPECT_EQ(View().MarkedTile(), QPoint(3, 3));
 }
 
 TEST_F(ObjectsWindow, ADamagedObjectsPartOpensTheGroundWithAStatusLine)

@@ -41,6 +41,12 @@ struct MonsterOnMap {
     std::uint16_t count = 0; // 0: not set by the map
 };
 
+struct ResourceOnMap {
+    int x = 0;
+    int y = 0;
+    std::optional<std::uint8_t> kind; // 0..6 wood .. gold as the tile's sprite gives it; none for a random one
+};
+
 // A sign, a bottle or an event on a tile.
 struct TextOnMap {
     int x = 0;
@@ -79,8 +85,8 @@ enum class ObjectKind : std::uint8_t {
 };
 
 // One object's action tile. `index` points into the list of its kind (towns
-// for both town kinds, sites, monsters, signs, bottles, events, riddles); the
-// other kinds have no list.
+// for both town kinds, sites, monsters, resources, signs, bottles, events,
+// riddles); the other kinds have no list.
 struct ObjectMarker {
     int x = 0;
     int y = 0;
@@ -94,6 +100,7 @@ struct MapObjects {
     std::vector<HeroOnMap> heroes;
     std::vector<SiteOnMap> sites;
     std::vector<MonsterOnMap> monsters;
+    std::vector<ResourceOnMap> resources;
     std::vector<TextOnMap> signs;
     std::vector<TextOnMap> bottles;
     std::vector<TextOnMap> events;

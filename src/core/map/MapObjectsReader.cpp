@@ -306,8 +306,9 @@ private:
         case ObjectType::kObelisk:
             return AddMarker(x, y, ObjectKind::Obelisk);
         case ObjectType::kResource:
+            return AddResource(x, y, ResourceKindOf(SpriteIndexOf(tile)));
         case ObjectType::kRandomResource:
-            return AddMarker(x, y, ObjectKind::Resource);
+            return AddResource(x, y, std::nullopt);
         case ObjectType::kArtifact:
         case ObjectType::kRandomArtifact:
             return AddMarker(x, y, ObjectKind::Artifact);
@@ -321,6 +322,21 @@ private:
     }
 
     void AddMarker(int x, int y, ObjectKind kind) { objects_.markers.push_back({x, y, kind, {}, 0}); }
+
+    void AddResource(int x, int y, std::optional<std::uint8_t> kind)
+    {
+        objects_.markers.push_back({x, y, ObjectKind::Resource, {}, objects_.resources.size()});
+        objects_.resources.push_back({x, y, kind});
+    }
+
+    // The sprite of a resource is 2 x its kind + 1; any other is no kind we know.
+    static std::optional<std::uint8_t> ResourceKindOf(std::uint8_t sprite)
+    {
+        constexpr std::uint8_t kResourceKinds = 7;
+        if (sprite % 2 == 0 || sprite / 2 >= kResourceKinds)
+            return std::nullopt;
+        return static_cast<std::uint8_t>(sprite / 2);
+    }
 
     const Block& BlockOf(int x, int y) const { return tileBlocks_.at(TileIndex(x, y)); }
 

@@ -4,6 +4,7 @@
 #include "core/map/MapTexts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -60,7 +61,48 @@ QString OwnerAndRace(std::optional<std::uint8_t> owner, std::optional<std::uint8
     return text;
 }
 
-QString WithText(const char* label, const QString& text) { return Text(label) + QStringLiteral(": ") + text; }
+// An empty text is left out rather than shown as nothing after a colon.
+QString WithText(const char* label, const QString& text)
+{
+    return text.isEmpty() ? Text(label) : Text(label) + QStringLiteral(": ") + text;
+}
+
+// The map gives these kinds by number only, and which number is which kind is
+// what the numbers of the game's lists are likely to mean: the program says so.
+QString Likely(const QString& name) { return Text("вероятно, %1").arg(name); }
+
+// "синий и зелёный против красного": the first colours present, as many as
+// the condition's first parameter says, against the others; empty where that
+// leaves a side without colours.
+QString SidesLabel(const ConditionFacts& victory, const std::vector<PlayerFacts>& players)
+{
+    static const std::array<const char*, 6> against = {"синего",  "зелёного",   "красного",
+                                                       "жёлтого", "оранжевого", "фиолетового"};
+    if (victory.rawParameters.empty() || victory.rawParameters[0] <= 0)
+        return {};
+    const auto first = static_cast<std::size_t>(victory.rawParameters[0]);
+    if (first >= players.size())
+        return {};
+    QStringList side;
+    QStringList others;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const std::uint8_t colour = players[i].colour;
+        if (i < first)
+            side += ColourLabel(colour);
+        else
+            others += colour < against.size() ? Text(against[colour]) : ColourLabel(colour);
+    }
+    const QString joiner = Text(" и ");
+    return Text("%1 против %2").arg(side.join(joiner), others.join(joiner));
+}
+
+QString MonsterOnMapLabel(const MonsterOnMap& monster)
+{
+    QString label = Text("Монстры (%1)").arg(Likely(MonsterLabel(monster.monster)));
+    if (monster.count)
+        label += QStringLiteral(": ") + QString::number(monster.count);
+    return label;
+}
 
 } // namespace
 
@@ -125,6 +167,86 @@ QString SiteLabel(std::uint8_t kind)
     }
 }
 
+QString MonsterLabel(std::uint8_t monster)
+{
+    static const std::array<const char*, 66> labels = {
+        "Крестьянин",
+        "Лучник",
+        "Стрелок",
+        "Копейщик",
+        "Алебардщик",
+        "Мечник",
+        "Мастер меча",
+        "Кавалерист",
+        "Чемпион",
+        "Паладин",
+        "Крестоносец",
+        "Гоблин",
+        "Орк",
+        "Вождь орков",
+        "Волк",
+        "Огр",
+        "Огр-лорд",
+        "Тролль",
+        "Боевой тролль",
+        "Циклоп",
+        "Фея",
+        "Гном",
+        "Боевой гном",
+        "Эльф",
+        "Высший эльф",
+        "Друид",
+        "Высший друид",
+        "Единорог",
+        "Феникс",
+        "Кентавр",
+        "Горгулья",
+        "Грифон",
+        "Минотавр",
+        "Король минотавров",
+        "Гидра",
+        "Зелёный дракон",
+        "Красный дракон",
+        "Чёрный дракон",
+        "Полурослик",
+        "Кабан",
+        "Железный голем",
+        "Стальной голем",
+        "Птица Рух",
+        "Маг",
+        "Архимаг",
+        "Великан",
+        "Титан",
+        "Скелет",
+        "Зомби",
+        "Зомби-мутант",
+        "Мумия",
+        "Королевская мумия",
+        "Вампир",
+        "Лорд вампиров",
+        "Лич",
+        "Могучий лич",
+        "Костяной дракон",
+        "Разбойник",
+        "Кочевник",
+        "Призрак",
+        "Джинн",
+        "Медуза",
+        "Земляной элементаль",
+        "Воздушный элементаль",
+        "Огненный элементаль",
+        "Водяной элементаль",
+    };
+    return monster < labels.size() ? Text(labels[monster]) : Text("монстр с номером %1").arg(monster);
+}
+
+QString ResourceLabel(std::uint8_t kind)
+{
+    static const std::array<const char*, 7> labels = {"дерево",    "ртуть",     "руда",  "сера",
+                                                      "кристаллы", "самоцветы", "золото"};
+    return kind < labels.size() ? Text(labels[kind]) : Text("ресурс с номером %1").arg(kind);
+}
+
 QString PlayerLabel(const PlayerFacts& player)
 {
     QString who;
@@ -139,8 +261,9 @@ QString PlayerLabel(const PlayerFacts& player)
     return QStringLiteral("%1: %2, %3").arg(ColourLabel(player.colour), who, PlayerRaceLabel(player.race));
 }
 
-QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects)
+QString VictoryLabel(const MapFacts& facts, const MapObjects* objects)
 {
+    const ConditionFacts& victory = facts.victory;
     switch (victory.code) {
     case VictoryCode::kDefeatAll:
         return Text("победить всех врагов");
@@ -150,8 +273,11 @@ QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects)
         return Text("победить героя %1").arg(Place(*victory.x, *victory.y));
     case VictoryCode::kFindArtifact:
         return Text("найти артефакт (параметры: %1)").arg(RawParameters(victory));
-    case VictoryCode::kSideWins:
-        return Text("победа одной стороны над другой (параметры: %1)").arg(RawParameters(victory));
+    case VictoryCode::kSideWins: {
+        const QString sides = SidesLabel(victory, facts.players);
+        return sides.isEmpty() ? Text("победа одной стороны над другой (параметры: %1)").arg(RawParameters(victory))
+                               : Text("победа одной стороны над другой: %1").arg(Likely(sides));
+    }
     case VictoryCode::kAccumulateGold:
         return Text("накопить %1 золота").arg(QLocale(QLocale::Russian).toString(*victory.gold));
     default:
@@ -190,14 +316,14 @@ QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
     }
     case ObjectKind::Site:
         return SiteLabel(objects.sites[marker.index].kind);
-    case ObjectKind::Monster: {
-        const MonsterOnMap& monster = objects.monsters[marker.index];
-        return monster.count ? WithText("Монстры", QString::number(monster.count)) : Text("Монстры");
-    }
+    case ObjectKind::Monster:
+        return MonsterOnMapLabel(objects.monsters[marker.index]);
     case ObjectKind::RandomMonster:
         return Text("Случайные монстры");
-    case ObjectKind::Resource:
-        return Text("Ресурс");
+    case ObjectKind::Resource: {
+        const auto kind = objects.resources[marker.index].kind;
+        return kind ? Text("Ресурс (%1)").arg(Likely(ResourceLabel(*kind))) : Text("Случайный ресурс");
+    }
     case ObjectKind::Artifact:
         return Text("Артефакт");
     case ObjectKind::Sign:
@@ -212,6 +338,11 @@ QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
         return Text("Обелиск");
     }
     return {};
+}
+
+QStringList GivenAnswers(const RiddleOnMap& riddle)
+{
+    return riddle.answers.filter(QRegularExpression(QStringLiteral("\\S")));
 }
 
 QString ObjectLabelAt(const MapObjects* objects, int x, int y)
@@ -245,7 +376,8 @@ void AddTexts(QStringList& lines, const char* heading, const std::vector<TextOnM
         return;
     lines << QString() << Text(heading);
     for (const TextOnMap& text : texts)
-        lines << QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text);
+        lines << (text.text.isEmpty() ? QStringLiteral("  ") + Place(text.x, text.y)
+                                      : QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text));
 }
 
 QString DayEventHeading(const DayEvent& event)
@@ -275,15 +407,18 @@ QString MapInfoText(const CH2Map& map)
         for (const DayEvent& event : objects.dayEvents)
             lines << QStringLiteral("  %1: %2").arg(DayEventHeading(event), event.text);
     }
-    if (!objects.rumours.isEmpty()) {
-        lines << QString() << Text("Слухи:");
-        for (const QString& rumour : objects.rumours)
-            lines << QStringLiteral("  ") + rumour;
+    QStringList rumours;
+    for (const QString& rumour : objects.rumours) {
+        if (!rumour.trimmed().isEmpty())
+            rumours << QStringLiteral("  ") + rumour;
     }
+    if (!rumours.isEmpty())
+        lines << QString() << Text("Слухи:") << rumours;
     for (const RiddleOnMap& riddle : objects.riddles) {
         lines << QString() << Text("Загадка сфинкса %1:").arg(Place(riddle.x, riddle.y))
-              << QStringLiteral("  ") + riddle.question
-              << Text("  Ответы: %1").arg(riddle.answers.join(QStringLiteral(", ")));
+              << QStringLiteral("  ") + riddle.question;
+        if (const QStringList answers = GivenAnswers(riddle); !answers.isEmpty())
+            lines << Text("  Ответы: %1").arg(answers.join(QStringLiteral(", ")));
     }
     return lines.join('\n');
 }
@@ -294,7 +429,7 @@ QStringList MapFactsLines(const CH2Map& map)
     QStringList lines{Text("Сложность: %1").arg(DifficultyLabel(facts.difficulty))};
     for (const PlayerFacts& player : facts.players)
         lines += Text("Игрок: %1").arg(PlayerLabel(player));
-    lines += Text("Победа: %1").arg(VictoryLabel(facts.victory, map.objects.get()));
+    lines += Text("Победа: %1").arg(VictoryLabel(facts, map.objects.get()));
     lines += Text("Поражение: %1").arg(LossLabel(facts.loss, map.objects.get()));
     if (!map.objects)
         lines += ObjectsFailureLabel(map.objectsFailure);

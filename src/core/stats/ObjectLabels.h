@@ -21,18 +21,26 @@ QString ColourLabel(std::optional<std::uint8_t> colour);         // "красн�
 QString PlayerRaceLabel(std::uint8_t headerRace);                // "Рыцарь", ..., "Несколько рас"
 QString TownRaceLabel(std::uint8_t townRace);                    // "Рыцарь", ..., "Случайная раса"
 QString SiteLabel(std::uint8_t kind);                            // "Золотой рудник"
+QString MonsterLabel(std::uint8_t monster);                      // "Кентавр", by the game's numbering
+QString ResourceLabel(std::uint8_t kind);                        // "золото"
 
 // "синий: человек или компьютер, Рыцарь"
 QString PlayerLabel(const PlayerFacts& player);
 
 // The conditions in words with their parameters; a town is named when one
 // stands at the condition's coordinates.
-QString VictoryLabel(const ConditionFacts& victory, const MapObjects* objects);
+// The victory of one side names its colours against the others' where the
+// condition's parameter gives them.
+QString VictoryLabel(const MapFacts& facts, const MapObjects* objects);
 QString LossLabel(const ConditionFacts& loss, const MapObjects* objects);
 
 // What the pointer names: "Замок «Аламар» — красный, некромант",
-// "Золотой рудник", "Указатель: <text>", "Монстры: <number>", ...
+// "Золотой рудник", "Указатель: <text>", "Монстры (вероятно, Кентавр): 20",
+// ...; an empty text is left out.
 QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker);
+
+// The sphinx's answers that are not blank.
+QStringList GivenAnswers(const RiddleOnMap& riddle);
 
 // How many of each kind the map holds, each with its label ("Герои:"), in
 // the order the program lists them.

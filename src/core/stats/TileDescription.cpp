@@ -1,6 +1,7 @@
 #include "core/stats/TileDescription.h"
 
 #include "core/map/H2Map.h"
+#include "core/stats/ObjectLabels.h"
 #include "core/stats/TerrainLabels.h"
 
 namespace {
@@ -39,4 +40,16 @@ QString DescribeTile(const CH2Map& map, QPoint tile)
         .arg(KindText(record.groundIndex))
         .arg(record.groundIndex)
         .arg(MirrorText(record.mirrorFlags));
+}
+
+QString DescribeTileUnderPointer(const CH2Map& map, QPoint tile)
+{
+    const QString object = ObjectLabelAt(map.objects.get(), tile.x(), tile.y());
+    if (object.isEmpty())
+        return DescribeTile(map, tile);
+    return QStringLiteral("%1 · (%2, %3) · %4")
+        .arg(object)
+        .arg(tile.x())
+        .arg(tile.y())
+        .arg(KindText(map.TileAt(tile.x(), tile.y()).groundIndex));
 }

@@ -24,7 +24,10 @@
 #include "ui/window/AboutDlg.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/ObjectCommands.h"
+#include "ui/window/ObjectListCommands.h"
+#include "ui/window/ObjectListPane.h"
 #include "ui/window/OverviewPane.h"
+#include "ui/window/PaneKeyboardToggle.h"
 #include "ui/window/PictureSaveCommand.h"
 #include "ui/window/TerrainInfo.h"
 #include "ui/window/VelmoraView.h"
@@ -118,7 +121,7 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
       settings_(settingsFile_.Settings()), recentFiles_(kRecentFileCount), commands_(&LoadString),
       requests_([this] { return QApplication::activeModalWidget() || (pictureSaver_ && pictureSaver_->IsRunning()); },
                 delays.requestRetry),
-      fileWatcher_(delays.fileSettle, this)
+      fileWatcher_(delays.fileSettle, this), objectMark_(delays.objectMark)
 {
     stateSaveTimer_.setInterval(delays.stateSave);
     LoadPictures();
@@ -159,6 +162,10 @@ bool CVelmoraApp::InitInstance(const QString& startMap)
     BindZoomCommands(commands_, *view_);
     BindObjectCommands(
         commands_, *view_, settings_, [this] { return document_->ShownMap(); }, frame_.get());
+    objectList_ = new ObjectListPane(frame_.get());
+    frame_->AddDockPane(objectList_, Qt::RightDockWidgetArea);
+    objectList_->hide(); // until asked for
+    BindObjectList(commands_, *objectList_, *view_, objectMark_);
     frame_->RestoreWorkspace(settings_);
     KeepStateAsItChanges();
 
@@ -322,19 +329,12 @@ void CVelmoraApp::BindCollection()
     connect(collection_, &CollectionPane::openRequested, this, &CVelmoraApp::OpenMap);
     // Ctrl+L brings the list the keyboard; pressed there again, it hides the pane.
     commands_.SetHandler(Command::ShowCollection, [this] {
-        if (collection_->isVisible() && collection_->isAncestorOf(QApplication::focusWidget())) {
-            collection_->hide();
-            view_->setFocus();
-        } else {
-            collection_->ShowAndFocus();
-        }
+        ShowOrHidePaneWithKeyboard(*collection_, *view_, [this] { collection_->ShowAndFocus(); });
     });
     commands_.SetChecked(Command::ShowCollection, [this] { return collection_->isVisible(); });
     commands_.SetHandler(Command::CollectionFolder, [this] { collection_->ChooseFolder(); });
     commands_.SetHandler(Command::CollectionGrid, [this] { collection_->SetGrid(!collection_->IsGrid()); });
     commands_.SetChecked(Command::CollectionGrid, [this] { return collection_->IsGrid(); });
-    for (const int command : {Command::ShowCollection, Command::CollectionFolder, Command::CollectionGrid})
-        commands_.Action(command)->setText(LoadString(command).section('\n', 1));
     // Closed by its own button, the pane unchecks the command too.
     connect(collection_->toggleViewAction(), &QAction::toggled, commands_.Action(Command::ShowCollection),
             &QAction::setChecked);
@@ -452,6 +452,7 @@ void CVelmoraApp::OnDocumentChanged(std::optional<FileChangeWatcher::FileState> 
     fileWatcher_.Watch(document_->GetPathName(), asRead);
     overview_->ShowMap(document_->ShownMap(), &view_->Atlases());
     collection_->ShowOpenMap(document_->GetPathName());
+    objectList_->ShowMap(document_->ShownMap());
     commands_.UpdateStates();
     if (const auto map = document_->ShownMap(); map && !map->objects)
         ShowStatus(ObjectsFailureLabel(map->objectsFailure));

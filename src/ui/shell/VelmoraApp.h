@@ -26,6 +26,7 @@
 class CMainFrame;
 class CollectionPane;
 class PictureSaveCommand;
+class ObjectListPane;
 class OverviewPane;
 class QMenu;
 class CSingleDocTemplate;
@@ -42,6 +43,8 @@ struct AppDelays {
     std::chrono::milliseconds stateSave = SettingsFile::kWriteDelay;
     // Requests waiting for a busy window ask this often whether it is free.
     std::chrono::milliseconds requestRetry = PendingRequests::kRetryDelay;
+    // An object chosen in the list of objects stays ringed on the map this long.
+    std::chrono::milliseconds objectMark{1500};
 };
 
 // The application: it binds the document, the view and the main window
@@ -141,6 +144,8 @@ private:
     FileChangeWatcher fileWatcher_;
     OverviewPane* overview_ = nullptr;     // owned by the frame
     CollectionPane* collection_ = nullptr; // owned by the frame
+    ObjectListPane* objectList_ = nullptr; // owned by the frame
+    std::chrono::milliseconds objectMark_;
     std::unique_ptr<DocumentPrinter> printer_;
     bool startHidden_ = false;
     int previewPages_ = 0; // pages side by side in the print preview; 0: the preview's choice

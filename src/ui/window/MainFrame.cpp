@@ -61,8 +61,43 @@ QToolBar* MakePane(const QString& title, int id, QWidget* parent)
     return pane;
 }
 
-// The menus of the menu bar by their place in menu 128.
-QString MainMenuKey(std::size_t index) { return QStringLiteral("%1/%2").arg(MenuId::Main).arg(index); }
+// A menu of the menu bar: its key in the customisation and its resource.
+struct BarMenu {
+    QString key;
+    const MenuEntry& resource;
+};
+
+// Menu 128's popups keep the keys of their places in it, so that a profile
+// saved before the map menu came finds them; the map menu has a key of its own.
+std::vector<BarMenu> MenuBarMenus()
+{
+    std::vector<BarMenu> menus;
+    for (std::size_t i = 0; i < MainMenu().size(); ++i) {
+        if (i == kMapMenuPlace)
+            menus.push_back({QStringLiteral("Map"), MapMenu()});
+        menus.push_back({QStringLiteral("%1/%2").arg(MenuId::Main).arg(i), MainMenu()[i]});
+    }
+    return menus;
+}
+
+std::vector<MenuEntry> MenuBarResources()
+{
+    std::vector<MenuEntry> resources;
+    for (const BarMenu& menu : MenuBarMenus())
+        resources.push_back(menu.resource);
+    return resources;
+}
+
+// The map menu's commands, shown from the start in personalised menus too.
+std::vector<int> MapMenuCommands()
+{
+    std::vector<int> commands;
+    for (const MenuEntry& entry : MapMenu().items) {
+        if (entry.kind == MenuEntry::Kind::Item)
+            commands.push_back(entry.command);
+    }
+    return commands;
+}
 
 // Commands that the customisation offers: not the entries of the recent-file
 // list, nor the pane list's placeholder.
@@ -76,7 +111,7 @@ bool IsListedCommand(int command)
 
 CMainFrame::CMainFrame(CommandTable& commands, RecentFileList& recentFiles, QWidget* view)
     : commands_(commands), recentFiles_(recentFiles),
-      customization_(new CustomizationManager(*this, commands, MainMenu(), IsListedCommand)),
+      customization_(new CustomizationManager(*this, commands, MenuBarResources(), IsListedCommand)),
       paneListSeparator_(new QAction(this))
 {
     paneListSeparator_->setSeparator(true);
@@ -111,9 +146,9 @@ void CMainFrame::CreateMenuBar()
     auto* menuBar = new QMenuBar(menuBarPane_);
     menuBar->setNativeMenuBar(false);
     MenuHost& menus = customization_->Menus();
-    for (std::size_t i = 0; i < MainMenu().size(); ++i) {
-        menus.DeclareMenu(MainMenuKey(i), MainMenu()[i]);
-        QMenu* menu = CustomizableMenu::Create(menus, MainMenuKey(i), true, menuBar);
+    for (const BarMenu& bar : MenuBarMenus()) {
+        menus.DeclareMenu(bar.key, bar.resource);
+        QMenu* menu = CustomizableMenu::Create(menus, bar.key, true, menuBar);
         menuBar->addMenu(menu);
         connect(menu, &QMenu::aboutToShow, &commands_, &CommandTable::UpdateStates);
     }
@@ -151,6 +186,16 @@ void CMainFrame::CreateToolBar()
     toolbars.SetIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
     toolBar_ =
         toolbars.AddToolbar(PaneId::StandardToolbar, LoadString(StringId::ToolbarTitle), StandardToolbarButtons());
+    CreateMapToolBar();
+}
+
+void CMainFrame::CreateMapToolBar()
+{
+    for (const int command : MapToolbarButtons()) {
+        if (command != kToolbarSeparator)
+            commands_.Action(command)->setIcon(QIcon(MapToolbarPicture(command)));
+    }
+    customization_->Toolbars().AddToolbar(PaneId::MapToolbar, LoadString(PaneId::MapToolbar), MapToolbarButtons());
 }
 
 void CMainFrame::CreateStatusBar()
@@ -191,6 +236,7 @@ void CMainFrame::DeclareCustomization()
     customize->setText(LoadString(StringId::CustomizeLabel));
     ToolbarHost& toolbars = customization_->Toolbars();
     toolbars.AddOptionsButton(PaneId::StandardToolbar, customize);
+    toolbars.AddOptionsButton(PaneId::MapToolbar, customize);
     // The options buttons' menus, for the keyboard too.
     buttonsMenu_ = toolbars.CreateButtonsMenu(this);
     connect(&toolbars, &ToolbarHost::toolbarCreated, this, [this, customize](int id) {
@@ -202,19 +248,21 @@ void CMainFrame::DeclareCustomization()
     accelerators.insert(accelerators.end(), ViewerAccelerators().begin(), ViewerAccelerators().end());
     customization_->SetDefaultShortcuts(accelerators);
     customization_->SetPaneList([this] { return PaneList(); });
-    customization_->Menus().SetBasicCommands({
-        Command::FileNew,
-        Command::FileOpen,
-        Command::FileSave,
-        Command::FilePrint,
-        Command::AppExit,
-        Command::EditCut,
-        Command::EditPaste,
-        Command::EditUndo,
-        Command::AppAbout,
-        Command::ViewStatusBar,
-        Command::ViewToolbars,
-    });
+    std::vector<int> basic = MapMenuCommands();
+    basic.insert(basic.end(), {
+                                  Command::FileNew,
+                                  Command::FileOpen,
+                                  Command::FileSave,
+                                  Command::FilePrint,
+                                  Command::AppExit,
+                                  Command::EditCut,
+                                  Command::EditPaste,
+                                  Command::EditUndo,
+                                  Command::AppAbout,
+                                  Command::ViewStatusBar,
+                                  Command::ViewToolbars,
+                              });
+    customization_->Menus().SetBasicCommands(std::move(basic));
     // From the current directory, not the program's.
     const QString userImages = QDir::current().filePath(kUserImagesFile);
     QString problem;

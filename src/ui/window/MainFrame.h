@@ -59,6 +59,7 @@ private:
     void OnCreate();
     void CreateMenuBar();
     void CreateToolBar();
+    void CreateMapToolBar();
     void CreateStatusBar();
     void DeclareCustomization();
     QList<QAction*> PaneList() const;

@@ -1,7 +1,6 @@
 #include "ui/window/ObjectCommands.h"
 
 #include "ResourceIds.h"
-#include "Resources.h"
 #include "core/map/H2Map.h"
 #include "core/stats/ObjectLabels.h"
 #include "ui/commands/CommandTable.h"
@@ -39,10 +38,6 @@ void BindObjectCommands(CommandTable& commands, CVelmoraView& view, QSettings& s
             }
         },
         [shownMap] { return shownMap() != nullptr; });
-    // Commands outside the menus take their text from the short name of their
-    // prompt, as buttons and the command catalogue show it.
-    for (const int command : {Command::ShowObjects, Command::MapInfo})
-        commands.Action(command)->setText(LoadString(command).section('\n', 1));
 
     QObject::connect(&view, &CVelmoraView::pointerOverTile, &view, [v, shownMap](const QPoint& tile) {
         const auto map = shownMap();

@@ -4,7 +4,6 @@
 #include "Resources.h"
 #include "core/map/H2Map.h"
 #include "core/map/MapTexts.h"
-#include "core/stats/ObjectLabels.h"
 #include "core/stats/TileDescription.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/window/MapFactsPanel.h"
@@ -26,12 +25,6 @@ QLabel* WrappingLabel(QWidget* parent)
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-// The tile's line, and the object standing there after a dash.
-QString WithObject(const QString& tileLine, const QString& object)
-{
-    return object.isEmpty() ? tileLine : tileLine + QStringLiteral(" — ") + object;
 }
 
 } // namespace
@@ -100,7 +93,7 @@ void OverviewPane::ShowTileUnderPointer(const QPoint& tile)
 {
     const CH2Map* map = map_.get();
     if (map && tile.x() >= 0 && tile.y() >= 0 && tile.x() < map->width && tile.y() < map->height)
-        pointer_->setText(WithObject(DescribeTile(*map, tile), ObjectLabelAt(map->objects.get(), tile.x(), tile.y())));
+        pointer_->setText(DescribeTileUnderPointer(*map, tile));
     else
         ClearTileUnderPointer();
 }

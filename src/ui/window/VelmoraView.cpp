@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -44,11 +45,14 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     // The tile under the pointer is told while no button is held too.
     viewport()->setMouseTracking(true);
+    markTimer.setSingleShot(true);
+    connect(&markTimer, &QTimer::timeout, this, &CVelmoraView::EndMark);
     UpdateScrollBars();
 }
 
 void CVelmoraView::OnInitialUpdate()
 {
+    mark.reset(); // it was another map's
     viewport()->update();
     if (!document.newMapPending) {
         document.readyToDraw = false;
@@ -258,6 +262,43 @@ void CVelmoraView::paintEvent(QPaintEvent* event)
     const QPoint shift = MapOrigin() - ScrollPosition();
     painter.translate(shift);
     OnDraw(painter, event->rect().translated(-shift));
+    if (mark && event->rect().intersects(MarkRect())) {
+        painter.resetTransform();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setBrush(Qt::NoBrush);
+        // Two tones, so that the ring shows on every ground.
+        const QRect ring = MarkRect().adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(ring);
+        painter.setPen(QPen(Qt::yellow, 1));
+        painter.drawRect(ring);
+    }
+}
+
+void CVelmoraView::MarkTile(QPoint tile, std::chrono::milliseconds duration)
+{
+    EndMark();
+    mark = tile;
+    viewport()->update(MarkRect());
+    markTimer.start(duration);
+}
+
+void CVelmoraView::EndMark()
+{
+    if (!mark)
+        return;
+    viewport()->update(MarkRect());
+    mark.reset();
+}
+
+QRect CVelmoraView::MarkRect() const
+{
+    constexpr int kMargin = 4;
+    const double size = TilePixels();
+    const QRectF tile(QPointF(*mark) * size, QSizeF(size, size));
+    return tile.translated(MapOrigin() - ScrollPosition())
+        .toAlignedRect()
+        .adjusted(-kMargin, -kMargin, kMargin, kMargin);
 }
 
 void CVelmoraView::resizeEvent(QResizeEvent*)

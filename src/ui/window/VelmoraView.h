@@ -8,6 +8,9 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QImage>
+#include <QTimer>
+
+#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -77,6 +80,11 @@ public:
     // map is in the middle of the viewport, as far as the scroll bars go.
     void CentreOn(QPointF tile);
 
+    // Rings the tile `tile` for `duration`, to show where an object chosen
+    // elsewhere stands; a new ring takes the place of the last.
+    void MarkTile(QPoint tile, std::chrono::milliseconds duration);
+    std::optional<QPoint> MarkedTile() const { return mark; }
+
     // Whether the objects' markers are drawn over the ground.
     bool ObjectsShown() const { return objectsShown; }
     void SetObjectsShown(bool visible);
@@ -140,6 +148,9 @@ private:
     void ReportVisibleTiles();
     void ReportPointer(QPoint viewportPoint);
     void ReportPointerAgain();
+    // The ring around the marked tile, in the viewport's coordinates.
+    QRect MarkRect() const;
+    void EndMark();
 
     CVelmoraDoc& document;
     // The map laid out last, kept for as long as it is shown.
@@ -163,4 +174,6 @@ private:
     // The map's size in pixels as laid out; empty when no map is.
     QSize content{0, 0};
     std::optional<PanStart> pan;
+    std::optional<QPoint> mark;
+    QTimer markTimer;
 };

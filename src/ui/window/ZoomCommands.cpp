@@ -1,23 +1,11 @@
 #include "ui/window/ZoomCommands.h"
 
 #include "ResourceIds.h"
-#include "Resources.h"
 #include "core/map/AtlasGeometry.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/window/VelmoraView.h"
 
 #include <QAction>
-
-namespace {
-
-// Commands outside the menus take their text from the short name of their
-// prompt, as buttons and the command catalogue show it.
-void NameAfterPrompt(CommandTable& commands, int command)
-{
-    commands.Action(command)->setText(LoadString(command).section('\n', 1));
-}
-
-} // namespace
 
 void BindZoomCommands(CommandTable& commands, CVelmoraView& view)
 {
@@ -34,7 +22,5 @@ void BindZoomCommands(CommandTable& commands, CVelmoraView& view)
     }
     commands.SetHandler(Command::ZoomToFit, [v] { v->ZoomToFit(); });
     commands.SetChecked(Command::ZoomToFit, [v] { return v->IsFitted(); });
-    for (int command = Command::ZoomIn; command <= Command::ZoomToFit; ++command)
-        NameAfterPrompt(commands, command);
     QObject::connect(&view, &CVelmoraView::zoomLevelChanged, &commands, &CommandTable::UpdateStates);
 }
