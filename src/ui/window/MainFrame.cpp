@@ -289,6 +289,7 @@ void CMainFrame::RestoreWorkspace(QSettings& settings)
     customization_->LoadWorkspace(settings);
     settings.beginGroup(kWorkspaceGroup);
     RestoreNormalGeometry(settings.value("Geometry").toByteArray());
+    madeState_ = saveState();
     restoreState(settings.value("State").toByteArray());
     menuBarPane_->show(); // even where a saved state hid it
     statusBar()->setVisible(settings.value("StatusBar", true).toBool());
@@ -354,6 +355,25 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     emit closing();
     event->accept();
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    DropCrampingPaneSizes();
+}
+
+// Pane sizes saved on a large screen can leave a small one a sliver of view:
+// a layout that gives the view less than half the window either way goes,
+// and the panes take their first sizes again.
+void CMainFrame::DropCrampingPaneSizes()
+{
+    if (madeState_.isEmpty())
+        return;
+    const QByteArray made = std::exchange(madeState_, {});
+    const QSize view = centralWidget()->size();
+    if (view.width() * 2 < width() || view.height() * 2 < height())
+        restoreState(made);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

@@ -53,6 +53,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -67,12 +68,16 @@ private:
     void UpdateRecentFileItems();
     void UpdateLockIndicators();
     void RestoreNormalGeometry(const QByteArray& saved);
+    void DropCrampingPaneSizes();
     void ReturnKeyboardFromFloatingToolbar(QObject* activated);
     bool IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const;
 
     CommandTable& commands_;
     RecentFileList& recentFiles_;
     QToolBar* menuBarPane_ = nullptr;
+    // The layout as made, kept from a restore until the window first shows,
+    // in case the saved one leaves the view too little room.
+    QByteArray madeState_;
     CustomizationManager* customization_;
     QAction* paneListSeparator_;
     QMenu* buttonsMenu_ = nullptr;

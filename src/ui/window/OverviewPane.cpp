@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +29,20 @@ QLabel* WrappingLabel(QWidget* parent)
     return label;
 }
 
+// The pane's scrolling body. It asks for the same width whatever the map's
+// texts, so that stepping from map to map never moves the miniature or the
+// view; a text longer than the pane wraps, and what is taller scrolls.
+class FixedWidthScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        constexpr int kWidthInCharacters = 42;
+        return {fontMetrics().averageCharWidth() * kWidthInCharacters, QScrollArea::sizeHint().height()};
+    }
+};
+
 // The tile's line, and the object standing there after a dash.
 QString WithObject(const QString& tileLine, const QString& object)
 {
@@ -39,7 +54,10 @@ QString WithObject(const QString& tileLine, const QString& object)
 OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidget(LoadString(PaneId::Overview), parent)
 {
     setObjectName(QString::number(PaneId::Overview));
-    auto* body = new QWidget(this);
+    auto* scroll = new FixedWidthScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
     auto* layout = new QVBoxLayout(body);
     overview_ = new MapOverview(body);
     name_ = WrappingLabel(body);
@@ -61,7 +79,8 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     for (QLabel* label : {size_, pointer_})
         layout->addWidget(label);
     layout->addStretch(1);
-    setWidget(body);
+    scroll->setWidget(body);
+    setWidget(scroll);
 
     connect(overview_, &MapOverview::pointerOverTile, this, &OverviewPane::ShowTileUnderPointer);
     connect(overview_, &MapOverview::pointerLeftMap, this, &OverviewPane::ClearTileUnderPointer);
