@@ -121,6 +121,12 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
       fileWatcher_(delays.fileSettle, this)
 {
     stateSaveTimer_.setInterval(delays.stateSave);
+    steppedMapDwell_.setSingleShot(true);
+    steppedMapDwell_.setInterval(delays.recentWhileStepping);
+    connect(&steppedMapDwell_, &QTimer::timeout, this, [this] {
+        if (!document_->GetPathName().isEmpty())
+            recentFiles_.Add(document_->GetPathName());
+    });
     LoadPictures();
 }
 
@@ -257,8 +263,10 @@ bool CVelmoraApp::OpenMap(const QString& path)
 {
     const auto asRead = FileChangeWatcher::StateOf(path);
     const bool opened = template_->OpenDocumentFile(path);
-    if (opened)
+    if (opened) {
+        steppedMapDwell_.stop();
         recentFiles_.Add(document_->GetPathName());
+    }
     OnDocumentChanged(asRead);
     return opened;
 }
@@ -309,7 +317,7 @@ void CVelmoraApp::OpenNeighbourMap(int step)
         const auto asRead = FileChangeWatcher::StateOf(neighbour);
         QString failure;
         if (template_->ReplaceDocumentFile(neighbour, failure)) {
-            recentFiles_.Add(document_->GetPathName());
+            steppedMapDwell_.start();
             OnDocumentChanged(asRead);
             if (!skipped.isEmpty())
                 ShowStatus(skipped.join(QStringLiteral("; ")));

@@ -42,6 +42,9 @@ struct AppDelays {
     std::chrono::milliseconds stateSave = SettingsFile::kWriteDelay;
     // Requests waiting for a busy window ask this often whether it is free.
     std::chrono::milliseconds requestRetry = PendingRequests::kRetryDelay;
+    // A map stepped to enters the recent files once it has stayed shown this
+    // long, so that the maps passed on the way do not push the others out.
+    std::chrono::milliseconds recentWhileStepping = std::chrono::seconds(3);
 };
 
 // The application: it binds the document, the view and the main window
@@ -120,6 +123,7 @@ private:
     // The recent files and the workspace are kept as they change, a burst
     // of changes at once, so that a crash loses nothing the user did.
     QTimer stateSaveTimer_;
+    QTimer steppedMapDwell_; // until a map stepped to counts as a recent file
     RecentFileList recentFiles_;
     CommandTable commands_;
     std::unique_ptr<QMenu> editPopup_;

@@ -412,13 +412,15 @@ void CMainFrame::ReturnKeyboardFromFloatingToolbar(QObject* activated)
     });
 }
 
-// Space and Backspace step through the folder's maps only while the map (or
-// the window itself) has the keyboard; a focused button or field keeps them.
+// Space and Backspace step through the folder's maps only while the map, a
+// list of maps (or the window itself) has the keyboard; a focused button or
+// field keeps them.
 bool CMainFrame::IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const
 {
     auto* focused = qobject_cast<QWidget*>(watched);
     if (!focused || focused != QApplication::focusWidget() || focused->window() != this || focused == this
-        || focused == centralWidget() || centralWidget()->isAncestorOf(focused))
+        || focused == centralWidget() || centralWidget()->isAncestorOf(focused)
+        || focused->property(kStepsMapsProperty).toBool())
         return false;
     const QKeySequence pressed(key.keyCombination());
     for (const int command : {Command::NextMap, Command::PreviousMap}) {

@@ -40,6 +40,10 @@ public:
 
     // The window's toolbars, menus, keys and their customisation.
     CustomizationManager& Customization() const { return *customization_; }
+    // A control with this property set to true leaves Space and Backspace to
+    // the map stepping commands (a list of maps), as the map view does.
+    static constexpr const char* kStepsMapsProperty = "velmoraStepsMaps";
+
     // Docks `pane` in `area` and lists it with the other panes.
     void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area);
 
