@@ -86,6 +86,17 @@ protected:
             << pane.Rows().rowCount() << " rows";
     }
 
+    // The window's pane shown, with A.mp2 open; null when the window has none.
+    CollectionPane* ShowPaneOnA(CVelmoraApp& app)
+    {
+        if (!app.InitInstance())
+            return nullptr;
+        auto* pane = app.MainFrame().findChild<CollectionPane*>();
+        if (pane && !pane->isVisible())
+            app.Commands().Action(Command::ShowCollection)->trigger();
+        return pane && app.OpenMap(files.Path("A.mp2")) ? pane : nullptr;
+    }
+
     // A pane of its own on the folder, read through.
     CollectionPane& PaneOnTheFolder()
     {
@@ -315,12 +326,8 @@ TEST_F(Collection, FollowsFilesAddedRemovedAndReplaced)
 TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
 {
     CVelmoraApp app;
-    ASSERT_TRUE(app.InitInstance());
-    auto* pane = app.MainFrame().findChild<CollectionPane*>();
+    CollectionPane* pane = ShowPaneOnA(app);
     ASSERT_NE(pane, nullptr);
-    if (!pane->isVisible())
-        app.Commands().Action(Command::ShowCollection)->trigger();
-    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
     // The open map's folder is the collection while none is chosen.
     const QString root = QFileInfo(files.Path("A.mp2")).absolutePath();
     EXPECT_EQ(pane->Folder(), root);
@@ -360,12 +367,8 @@ TEST_F(Collection, TheListsKeysStepThroughWhatItShows)
 {
     QSettings("Tarvell", "Velmora").clear(); // the list in its first order, by path
     CVelmoraApp app;
-    ASSERT_TRUE(app.InitInstance());
-    auto* pane = app.MainFrame().findChild<CollectionPane*>();
+    CollectionPane* pane = ShowPaneOnA(app);
     ASSERT_NE(pane, nullptr);
-    if (!pane->isVisible())
-        app.Commands().Action(Command::ShowCollection)->trigger();
-    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
     WaitForRows(*pane, 4);
     QAbstractItemView& view = pane->CurrentView();
     view.setFocus();
