@@ -181,7 +181,7 @@ TEST_F(DocumentMachinery, AReplacementThatFailsLeavesTheShownMap)
     } cases[] = {
         {"Short.mp2", kMap.left(300), bad},
         {"Empty.mp2", {}, bad},
-        {"OtherMagic.mp2", otherMagic, bad},
+        {"OtherMagic.mp2", otherMagic, "В файле нет карты."}, // as the collection lists it
         {"Huge.mp2", EncodeMapFile(20000, 20000, {}), "Не удалось открыть документ."},
     };
     ASSERT_TRUE(Open("Good.mp2", kMap));

@@ -12,7 +12,7 @@ namespace {
 
 const QStringList kMapExtensions{"mp2", "mx2", "h2c", "hxc"};
 
-TEST(FolderNeighbours, NaturalOrderComparesNumbersAsNumbersAndIgnoresCase)
+TEST(FolderNeighbours, NaturalOrderComparesNumbersAsNumbersAndIgnoresCaseAndSortsYoWithYe)
 {
     const struct {
         const char* before;
@@ -20,7 +20,8 @@ TEST(FolderNeighbours, NaturalOrderComparesNumbersAsNumbersAndIgnoresCase)
     } cases[] = {
         {"Map2.mp2", "Map10.mp2"},      {"map1.mp2", "MAP2.mp2"}, {"A.mp2", "b.mp2"},
         {"Map02.mp2", "Map3.mp2"},      {"Map.mp2", "Map1.mp2"},  {"Z9", "Z10a"},
-        {"BROKENA.MP2", "brokenb.mp2"},
+        {"BROKENA.MP2", "brokenb.mp2"}, {"Ёлки.mp2", "Жара.mp2"}, {"Еж.mp2", "Ёлки.mp2"},
+        {"Ежи.mp2", "ёлка.mp2"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(NaturalLess(c.before, c.after)) << c.before << " < " << c.after;

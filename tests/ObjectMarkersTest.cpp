@@ -58,6 +58,42 @@ TEST(ObjectMarkers, MarkersAppearAtTheObjectsAndNowhereElse)
     }
 }
 
+// At 8 pixels a tile a marker is a few pixels across: its outline must not
+// drown the colour that tells the kinds apart.
+TEST(ObjectMarkers, SmallMarkersShowTheirColourMoreThanTheirOutline)
+{
+    constexpr int kTile = ObjectMarkerPainter::kSmallKindsTileSize;
+    MapObjects objects;
+    objects.sites = {{1, 1, 6}};
+    for (const ObjectKind kind :
+         {ObjectKind::Town, ObjectKind::Castle, ObjectKind::Hero, ObjectKind::Site, ObjectKind::Monster,
+          ObjectKind::RandomMonster, ObjectKind::Resource, ObjectKind::Artifact, ObjectKind::Sign, ObjectKind::Bottle,
+          ObjectKind::Event, ObjectKind::Sphinx, ObjectKind::Obelisk}) {
+        objects.markers = {{1, 1, kind, std::uint8_t{2}, 0}};
+        QImage picture(3 * kTile, 3 * kTile, QImage::Format_RGB32);
+        picture.fill(kGround);
+        ObjectMarkerPainter().Draw(picture, objects, 0, 0, 2, 2, kTile);
+        // The fill shows at the tile's centre; the lines and the rim are the rest.
+        const QColor fill = picture.pixelColor(kTile + kTile / 2, kTile + kTile / 2);
+        int filled = 0;
+        int lined = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.rgb() == kGround)
+                    continue;
+                const int distance =
+                    std::max({std::abs(pixel.red() - fill.red()), std::abs(pixel.green() - fill.green()),
+                              std::abs(pixel.blue() - fill.blue())});
+                ++(distance <= 24 ? filled : lined);
+            }
+        }
+        // A line one pixel wide around a shape of seven takes about as many
+        // pixels as the shape; a light rim as well took twice to ten times as many.
+        EXPECT_GE(filled * 4, lined * 3) << "kind " << int(kind) << ": " << filled << " of colour, " << lined;
+    }
+}
+
 TEST(ObjectMarkers, BandsDrawnOneByOneJoinLikeOnePicture)
 {
     const auto map = ReadWholeMap(EveryObjectMap().File());

@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -83,6 +84,17 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.IsScanning() && pane.Rows().rowCount() == rows; }, 20000))
             << pane.Rows().rowCount() << " rows";
+    }
+
+    // The window's pane shown, with A.mp2 open; null when the window has none.
+    CollectionPane* ShowPaneOnA(CVelmoraApp& app)
+    {
+        if (!app.InitInstance())
+            return nullptr;
+        auto* pane = app.MainFrame().findChild<CollectionPane*>();
+        if (pane && !pane->isVisible())
+            app.Commands().Action(Command::ShowCollection)->trigger();
+        return pane && app.OpenMap(files.Path("A.mp2")) ? pane : nullptr;
     }
 
     // A pane of its own on the folder, read through.
@@ -314,12 +326,8 @@ TEST_F(Collection, FollowsFilesAddedRemovedAndReplaced)
 TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
 {
     CVelmoraApp app;
-    ASSERT_TRUE(app.InitInstance());
-    auto* pane = app.MainFrame().findChild<CollectionPane*>();
+    CollectionPane* pane = ShowPaneOnA(app);
     ASSERT_NE(pane, nullptr);
-    if (!pane->isVisible())
-        app.Commands().Action(Command::ShowCollection)->trigger();
-    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
     // The open map's folder is the collection while none is chosen.
     const QString root = QFileInfo(files.Path("A.mp2")).absolutePath();
     EXPECT_EQ(pane->Folder(), root);
@@ -351,6 +359,42 @@ TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
     view.setCurrentIndex(pane->Rows().index(1, CatalogueModel::Name));
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B2.mp2");
+}
+
+// A player steps with the keys while the list has the keyboard, and through
+// the list as filtered when the open map is left out of it.
+TEST_F(Collection, TheListsKeysStepThroughWhatItShows)
+{
+    QSettings("Tarvell", "Velmora").clear(); // the list in its first order, by path
+    CVelmoraApp app;
+    CollectionPane* pane = ShowPaneOnA(app);
+    ASSERT_NE(pane, nullptr);
+    WaitForRows(*pane, 4);
+    QAbstractItemView& view = pane->CurrentView();
+    view.setFocus();
+    const auto title = [&] { return app.MainFrame().windowTitle().section(QStringLiteral(" - "), 1); };
+    // In the order of paths: A, b/B2, b/B10, junk (which cannot be read).
+    const struct {
+        Qt::Key key;
+        const char* shown;
+    } keys[] = {
+        {Qt::Key_Space, "B2.mp2"}, {Qt::Key_Backspace, "A.mp2"},   {Qt::Key_End, "B10.mp2"},
+        {Qt::Key_Home, "A.mp2"},   {Qt::Key_Backspace, "B10.mp2"},
+    };
+    for (const auto& step : keys) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(title(), QString(step.shown)) << QKeySequence(step.key).toString().toStdString();
+    }
+
+    // "Берег" alone is shown: the open A steps into it, whichever way.
+    auto* search = pane->findChild<QLineEdit*>();
+    search->setText(QStringLiteral("берег"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->Rows().rowCount() == 1; }, 5000));
+    for (const int command : {Command::NextMap, Command::PreviousMap}) {
+        ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
+        app.Commands().Action(command)->trigger();
+        EXPECT_EQ(title(), QStringLiteral("B10.mp2"));
+    }
 }
 
 // A link out to a tree far larger than a collection: the pane stops at its

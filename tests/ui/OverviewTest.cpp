@@ -6,13 +6,18 @@
 #include "core/document/FailureReporter.h"
 #include "core/document/SingleDocTemplate.h"
 #include "core/document/VelmoraDoc.h"
+#include "core/graphics/GameSearch.h"
 #include "ui/commands/CommandTable.h"
+#include "ui/shell/VelmoraApp.h"
+#include "ui/window/MainFrame.h"
 #include "ui/window/MapOverview.h"
 #include "ui/window/OverviewPane.h"
 #include "ui/window/VelmoraView.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -135,6 +140,87 @@ TEST_F(Overview, ShowsTheMapsTextsAndTheTileUnderThePointer)
     EXPECT_TRUE(pointerText().contains(QStringLiteral("изображение %1").arg(tile.groundIndex)));
     emit view.pointerLeftMap();
     EXPECT_EQ(pointerText(), QString());
+}
+
+// The pane in the window, as a player steps from map to map.
+class OverviewInWindow : public ::testing::Test {
+protected:
+    OverviewInWindow()
+    {
+        QSettings settings("Tarvell", "Velmora");
+        settings.clear();
+        RememberGameSearchDone(settings);
+    }
+
+    ~OverviewInWindow() override
+    {
+        if (app)
+            app->MainFrame().close();
+    }
+
+    void Start()
+    {
+        app = std::make_unique<CVelmoraApp>();
+        ASSERT_TRUE(app->InitInstance());
+        QCoreApplication::processEvents();
+    }
+
+    OverviewPane& Pane() const { return *app->MainFrame().findChild<OverviewPane*>(); }
+    QWidget& View() const { return *app->MainFrame().centralWidget(); }
+
+    TestFiles files;
+    std::unique_ptr<CVelmoraApp> app;
+};
+
+// A map's description, in its header after the name.
+QByteArray WithDescription(QByteArray file, const QByteArray& description)
+{
+    constexpr int kDescriptionOffset = 118;
+    file.replace(kDescriptionOffset, description.size(), description);
+    return file;
+}
+
+TEST_F(OverviewInWindow, ThePaneKeepsItsWidthFromMapToMapAndScrollsWhatIsTaller)
+{
+    Start();
+    const QByteArray plain = EncodeMapFile(36, 36, GenerateTerrain(36, 36, 3));
+    const QStringList maps = {
+        files.Write("Plain.mp2", plain),
+        files.Write("Wordy.mp2", WithDescription(plain, QByteArray(100, 'W') + ' ' + QByteArray(40, 'o'))),
+        files.Write("Tall.mp2", WithDescription(plain, QByteArray(28, ' ').replace(" ", "tall "))),
+    };
+    ASSERT_TRUE(app->OpenMap(maps[0]));
+    QCoreApplication::processEvents();
+    const int width = Pane().width();
+    const QRect view = View().geometry();
+    for (const QString& map : maps) {
+        ASSERT_TRUE(app->OpenMap(map));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Pane().width(), width) << map.toStdString();
+        EXPECT_EQ(View().geometry(), view) << map.toStdString();
+    }
+    // On a low window every text is still there to be scrolled to.
+    app->MainFrame().showNormal();
+    app->MainFrame().resize(800, 300);
+    QCoreApplication::processEvents();
+    const QScrollArea* scroll = Pane().findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(OverviewInWindow, SavedPaneSizesThatCrampTheViewAreDropped)
+{
+    Start();
+    CMainFrame& frame = app->MainFrame();
+    frame.resizeDocks({&Pane()}, {frame.width() * 3 / 4}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    ASSERT_LT(View().width() * 2, frame.width()) << "the layout saved leaves the view a sliver";
+    frame.close();
+    app.reset();
+
+    Start();
+    EXPECT_GE(View().width() * 2, app->MainFrame().width());
+    EXPECT_GE(View().height() * 2, app->MainFrame().height());
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // fitted to the page; the preview keeps its page count between runs.
 
 #include "MapFixtures.h"
+#include "ObjectFixtures.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
 #include "core/map/AtlasGeometry.h"
+#include "core/map/MapObjects.h"
 #include "core/render/MapPrintout.h"
 #include "core/render/PageFit.h"
 #include "core/render/TileAtlas.h"
@@ -154,6 +156,64 @@ TEST(Printing, APreviewPageEqualsThePrintedPage)
         painter.end();
         EXPECT_EQ(replayed, printed);
     }
+}
+
+// The page names the map above its picture and marks the objects as the
+// view does; the PDF carries the name as its title.
+TEST(Printing, ThePageNamesTheMapAndMarksItsObjects)
+{
+    const QImage atlas = Atlas();
+    const std::shared_ptr<CH2Map> map = ReadWholeMap(EveryObjectMap().File());
+    ASSERT_TRUE(map && map->objects);
+    const QByteArray name("Alamar", 7); // with its terminating zero
+    std::copy(name.begin(), name.end(), std::begin(map->header058));
+    const QString title = MapPageTitle(*map, QStringLiteral("/maps/Every.mp2"));
+    EXPECT_EQ(title, QStringLiteral("Alamar"));
+    const QSize size(400, 300);
+    const auto page = [&](const MapObjects* objects, const QString& heading) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawMapPage(painter, QRect(QPoint(0, 0), size), *map, atlas, objects, heading);
+        return image;
+    };
+    const auto firstInkedRow = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return y;
+            }
+        }
+        return image.height();
+    };
+    const QImage plain = page(nullptr, QString());
+    const QImage named = page(nullptr, title);
+    const QImage marked = page(map->objects.get(), title);
+    // The name's line comes first, and the picture moves down below it.
+    EXPECT_LT(firstInkedRow(named), firstInkedRow(plain));
+    EXPECT_NE(named.copy(0, 0, size.width(), firstInkedRow(plain)),
+              plain.copy(0, 0, size.width(), firstInkedRow(plain)));
+    EXPECT_NE(marked, named);
+
+    TestFiles files;
+    DocumentPrinter printer;
+    printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+    printer.Printer().setOutputFileName(files.Path("page.pdf"));
+    printer.Printer().setDocName(title);
+    ASSERT_TRUE(printer.PrintDirect([&](QPainter& painter, const QRect& printable) {
+        DrawMapPage(painter, printable, *map, atlas, map->objects.get(), title);
+    }));
+    QFile pdf(files.Path("page.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const qsizetype info = bytes.indexOf("/Title");
+    ASSERT_GE(info, 0);
+    // Written as text, in one byte or in two a letter.
+    QByteArray wide;
+    for (const QChar letter : title)
+        wide.append(char(letter.unicode() >> 8)).append(char(letter.unicode() & 0xFF));
+    const QByteArray written = bytes.mid(info, 100);
+    EXPECT_TRUE(written.contains(title.toLatin1()) || written.contains(wide)) << bytes.mid(info, 100).toStdString();
 }
 
 class PrintCommands : public ::testing::Test {

@@ -9,4 +9,4 @@
 // fall within one.
 inline constexpr std::chrono::milliseconds kTestDelay{20};
 
-inline AppDelays TestDelays() { return {kTestDelay, kTestDelay, kTestDelay}; }
+inline AppDelays TestDelays() { return {kTestDelay, kTestDelay, kTestDelay, kTestDelay}; }

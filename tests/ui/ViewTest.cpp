@@ -1,3 +1,4 @@
+#include "ObjectFixtures.h"
 #include "SampleMap.h"
 #include "TestFiles.h"
 
@@ -5,6 +6,7 @@
 #include "core/document/SingleDocTemplate.h"
 #include "core/document/VelmoraDoc.h"
 #include "core/image/MapExport.h"
+#include "core/map/MapObjects.h"
 #include "core/render/TileAtlas.h"
 #include "core/render/TileAtlasLevels.h"
 #include "ui/window/VelmoraView.h"
@@ -482,6 +484,28 @@ TEST_F(View, ShiftTurnsTheWheelSideways)
         QCoreApplication::sendEvent(view.viewport(), &wheel);
         const QPoint moved = ScrollPosition() - QPoint(1000, 1000);
         EXPECT_EQ(QPoint((moved.x() > 0) - (moved.x() < 0), (moved.y() > 0) - (moved.y() < 0)), c.scrolled) << c.what;
+    }
+}
+
+// The whole map fitted at fewer than 8 pixels a tile is drawn from a larger
+// level and reduced: the markers must follow the size shown, not the level's.
+TEST_F(View, TheWholeMapAtSmallTilesMarksOnlyTownsCastlesAndHeroes)
+{
+    const int frame = 2 * view.frameWidth();
+    view.resize(QSize(EveryObjectMap::kWidth * 6, EveryObjectMap::kHeight * 6) + QSize(frame, frame));
+    ASSERT_TRUE(docTemplate.OpenDocumentFile(files.Write("Every.mp2", EveryObjectMap().File())));
+    view.ZoomToFit();
+    ASSERT_LT(view.TilePixels(), 8);
+    const QImage marked = Screen();
+    view.SetObjectsShown(false);
+    const QImage plain = Screen();
+    ASSERT_TRUE(doc->map->objects);
+    for (const ObjectMarker& marker : doc->map->objects->markers) {
+        const QPoint centre =
+            view.MapOrigin() + (QPointF(marker.x + 0.5, marker.y + 0.5) * view.TilePixels()).toPoint();
+        const bool owned =
+            marker.kind == ObjectKind::Town || marker.kind == ObjectKind::Castle || marker.kind == ObjectKind::Hero;
+        EXPECT_EQ(marked.pixel(centre) != plain.pixel(centre), owned) << marker.x << ", " << marker.y;
     }
 }
 

@@ -204,6 +204,31 @@ TEST_F(Habits, NextAndPreviousMapStepThroughTheFolder)
     EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - C.h2c");
 }
 
+TEST_F(Habits, MapsPassedWhileSteppingStayOutOfTheRecentFiles)
+{
+    for (const char* name : {"A.mp2", "B.mp2", "C.mp2"})
+        files.Write(name, kMap);
+    const auto recent = [&] {
+        QStringList names;
+        for (int i = 0; i < kRecentFileCount; ++i) {
+            const QAction* item = app.Commands().Action(Command::FirstRecentFile + i);
+            if (item->isVisible() && item->isEnabled())
+                names += item->toolTip().section(u'/', -1);
+        }
+        return names;
+    };
+    ASSERT_TRUE(app.OpenMap(files.Path("A.mp2")));
+    const QStringList before = recent();
+    ASSERT_EQ(before.value(0), "A.mp2");
+    QAction* next = app.Commands().Action(Command::NextMap);
+    next->trigger();
+    next->trigger();
+    EXPECT_EQ(recent(), before) << "B and C were passed or not yet looked at";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recent().value(0) == "C.mp2"; }, 5000));
+    EXPECT_FALSE(recent().contains("B.mp2"));
+    EXPECT_EQ(recent().value(1), "A.mp2") << "C stayed shown";
+}
+
 TEST_F(Habits, SteppingPassesOverMapsThatCannotBeRead)
 {
     const QByteArray notAMap = QByteArray(600, 'x');
@@ -222,7 +247,7 @@ TEST_F(Habits, SteppingPassesOverMapsThatCannotBeRead)
     } cases[] = {
         {"A.mp2", 1, "F.mp2",
          "Пропущена карта B.mp2: Непредусмотренный формат файла.; Пропущена карта D.mp2: Непредусмотренный формат "
-         "файла.; Пропущена карта E.mp2: Непредусмотренный формат файла."},
+         "файла.; Пропущена карта E.mp2: В файле нет карты."},
         {"F.mp2", 1, "A.mp2", ""}, // wraps
         {"A.mp2", -1, "F.mp2", ""},
     };

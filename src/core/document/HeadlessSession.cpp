@@ -1,16 +1,11 @@
 #include "core/document/HeadlessSession.h"
 
 #include "core/document/VelmoraDoc.h"
+#include "core/map/MapGridFile.h"
 #include "core/platform/Exceptions.h"
 #include "core/platform/TerminalText.h"
 
 #include <QTextStream>
-
-namespace {
-
-QString NoMapMessage() { return QStringLiteral("В файле нет карты."); }
-
-} // namespace
 
 HeadlessSession::HeadlessSession(QTextStream& errors)
     : HeadlessSession([&errors](const QString& path, const QString& message) {
@@ -37,7 +32,7 @@ const CH2Map* HeadlessSession::OpenMap(const QString& path, const SizeCheck& siz
     if (!opened)
         return nullptr;
     if (!document_->readyToDraw) {
-        ReportFailure(path, NoMapMessage());
+        ReportFailure(path, NoMapInFileText());
         return nullptr;
     }
     return document_->map.get();

@@ -1,6 +1,7 @@
 #include "core/document/VelmoraDoc.h"
 
 #include "core/document/TerrainInfoDisplay.h"
+#include "core/map/MapGridFile.h"
 #include "core/map/MapObjectsReader.h"
 #include "core/platform/Archive.h"
 #include "core/platform/Exceptions.h"
@@ -31,8 +32,10 @@ void CVelmoraDoc::StageContents(CArchive& ar)
 {
     staged_ = std::make_shared<CH2Map>();
     staged_->Serialize(ar, gridCheck);
+    // Told as the collection tells it, so that one file reads the same in
+    // the list and while stepping.
     if (!staged_->tiles)
-        throw CArchiveException(CArchiveException::Cause::BadFormat);
+        throw ReadRefusedException(NoMapInFileText());
     ReadObjectsAfterGrid(ar, *staged_);
 }
 

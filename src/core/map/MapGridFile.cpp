@@ -13,6 +13,8 @@ struct HeaderRead {};
 
 } // namespace
 
+QString NoMapInFileText() { return QStringLiteral("В файле нет карты."); }
+
 bool MapGridFile::Open(const QString& path)
 {
     try {
@@ -43,7 +45,7 @@ bool MapGridFile::ReadHeader()
         return false;
     }
     if (!gridReached) {
-        error_ = QStringLiteral("В файле нет карты.");
+        error_ = NoMapInFileText();
         return false;
     }
     const std::int64_t count = std::int64_t{header_.width} * header_.height;

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QString>
 
+// What a file that holds no map (one that does not begin with a map's
+// magic number) is told with, wherever it is read.
+QString NoMapInFileText();
+
 // A map file whose header is read at once and whose grid is read from the
 // file a run of tiles at a time, so that what a map declares is never
 // reserved in memory. The header is judged as the document judges it: a map

@@ -45,6 +45,16 @@ bool IsRegularFile(const QString& path)
     return ::stat(PathToNative(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A letter as it sorts: letter case aside, and "ё" as "е", where Russian
+// dictionaries and file managers put it rather than after "я".
+char32_t SortingLetter(QChar letter)
+{
+    constexpr char16_t kYo = u'\u0451';
+    constexpr char16_t kYe = u'\u0435';
+    const char16_t folded = letter.toCaseFolded().unicode();
+    return folded == kYo ? kYe : folded;
+}
+
 } // namespace
 
 // Character by character, letter case aside, except that runs of digits
@@ -63,8 +73,8 @@ int NaturalCompare(QStringView a, QStringView b)
             j += right.size();
             continue;
         }
-        const char32_t left = a[i].toCaseFolded().unicode();
-        const char32_t right = b[j].toCaseFolded().unicode();
+        const char32_t left = SortingLetter(a[i]);
+        const char32_t right = SortingLetter(b[j]);
         if (left != right)
             return left < right ? -1 : 1;
         ++i;

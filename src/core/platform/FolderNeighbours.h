@@ -7,8 +7,9 @@
 // file managers show names: natural order (digits compare as numbers), letter
 // case aside.
 
-// Natural order, letter case aside: negative when `a` comes first, zero when
-// the two differ at most in letter case (or in the zeros before a number).
+// Natural order, letter case aside and "ё" sorted as "е": negative when `a`
+// comes first, zero when the two differ at most in letter case, in "ё" for
+// "е" (or in the zeros before a number).
 int NaturalCompare(QStringView a, QStringView b);
 
 // Whether `a` comes before `b` in natural order, a fixed order for names that

@@ -2,7 +2,11 @@
 
 #include "core/map/AtlasGeometry.h"
 #include "core/map/H2Map.h"
+#include "core/map/MapTexts.h"
+#include "core/render/ObjectMarkers.h"
 #include "core/render/PageFit.h"
+
+#include <QFileInfo>
 
 #include <QImage>
 #include <QPainter>
@@ -27,7 +31,8 @@ int Edge(int start, int tiles, double scale)
 
 } // namespace
 
-void DrawMapFitted(QPainter& painter, const QRect& area, const CH2Map& map, const QImage& atlas)
+void DrawMapFitted(QPainter& painter, const QRect& area, const CH2Map& map, const QImage& atlas,
+                   const MapObjects* objects)
 {
     if (!map.tiles || map.width <= 0 || map.height <= 0)
         return;
@@ -68,5 +73,35 @@ void DrawMapFitted(QPainter& painter, const QRect& area, const CH2Map& map, cons
                 painter.drawImage(place, drawn.copy());
         }
     }
+    if (objects)
+        ObjectMarkerPainter().DrawOver(painter, QRectF(target), *objects, map.width, map.height);
     painter.restore();
+}
+
+void DrawMapPage(QPainter& painter, const QRect& area, const CH2Map& map, const QImage& atlas,
+                 const MapObjects* objects, const QString& title)
+{
+    QRect picture = area;
+    if (!title.isEmpty()) {
+        painter.save();
+        QFont font = painter.font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        font.setBold(true);
+        painter.setFont(font);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const QRect line(area.left(), area.top(), area.width(), metrics.height());
+        painter.setPen(Qt::black);
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(title, Qt::ElideRight, line.width()));
+        painter.restore();
+        // Half a line of paper between the name and the picture.
+        picture.setTop(line.bottom() + 1 + metrics.height() / 2);
+    }
+    DrawMapFitted(painter, picture, map, atlas, objects);
+}
+
+QString MapPageTitle(const CH2Map& map, const QString& path)
+{
+    const QString name = MapName(map).trimmed();
+    return name.isEmpty() ? QFileInfo(path).completeBaseName() : name;
 }

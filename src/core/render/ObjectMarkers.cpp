@@ -52,18 +52,21 @@ QColor SiteColour(int kind)
 }
 
 // The side of a marker's picture, in pixels, at a tile size: towns and heroes
-// keep a visible size on the smallest tiles, a castle stays larger than a town.
+// keep a visible size on the smallest tiles, a castle stays larger than a town,
+// and on tiles of 8 pixels every kind takes most of its tile, so that its
+// colour shows more than its outline.
 int SpriteSide(ObjectKind kind, int tileSize)
 {
+    const int mostOfASmallTile = std::min(tileSize * 7 / 8, 7);
     switch (kind) {
     case ObjectKind::Castle:
         return std::max(tileSize, 7);
     case ObjectKind::Town:
-        return std::max(tileSize * 3 / 4, 5);
+        return std::max({tileSize * 3 / 4, mostOfASmallTile, 5});
     case ObjectKind::Hero:
-        return std::max(tileSize * 5 / 8, 5);
+        return std::max({tileSize * 5 / 8, mostOfASmallTile, 5});
     default:
-        return std::max(tileSize / 2, 4);
+        return std::max({tileSize / 2, mostOfASmallTile, 4});
     }
 }
 
@@ -87,7 +90,7 @@ QPainterPath Star()
 {
     QPolygonF points;
     for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 ? 0.22 : 0.5;
+        const double radius = i % 2 ? 0.3 : 0.5;
         const double angle = -M_PI / 2 + i * M_PI / 5;
         points << QPointF(0.5 + radius * std::cos(angle), 0.52 + radius * std::sin(angle));
     }
@@ -177,23 +180,29 @@ int VariantOf(const ObjectMarker& marker, const MapObjects& objects)
     }
 }
 
-// The picture of a shape `side` pixels across: a light rim, the fill, a dark
-// outline.
+// The picture of a shape `side` pixels across: the fill whole, a thin dark
+// outline around it and, where the marker is large enough to spare it, a
+// light rim around that. Both lines lie outside the fill, so the colour is
+// what a marker shows first. A small marker is drawn without smoothing: its
+// edge would otherwise be a blur of outline and fill as wide as the fill.
 QImage DrawSprite(const Look& look, int side)
 {
-    const double outline = std::max(1.0, side / 14.0);
-    const double rim = outline;
+    constexpr int kSmoothFromSide = 12;
+    const bool small = side < kSmoothFromSide;
+    const double outline = small ? 1.0 : std::max(1.0, side / 16.0);
+    const double rim = small ? 0.0 : outline;
     const int margin = static_cast<int>(std::ceil(outline + rim));
     QImage sprite(side + 2 * margin, side + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, !small);
     painter.translate(margin, margin);
     const QPainterPath shape = QTransform::fromScale(side, side).map(look.shape);
-    painter.strokePath(shape,
-                       QPen(QColor(255, 255, 255, 200), outline + 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (rim > 0)
+        painter.strokePath(
+            shape, QPen(QColor(255, 255, 255, 200), 2 * (outline + rim), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(shape, QPen(QColor(15, 15, 15), 2 * outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(shape, look.fill);
-    painter.strokePath(shape, QPen(QColor(15, 15, 15), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     return sprite;
 }
 
@@ -260,18 +269,26 @@ void ObjectMarkerPainter::Draw(QImage& target, const MapObjects& objects, int c0
 
 void ObjectMarkerPainter::DrawOverWholeMap(QImage& target, const MapObjects& objects, int columns, int rows)
 {
-    if (objects.markers.empty() || columns <= 0 || rows <= 0 || target.isNull())
+    if (target.isNull())
         return;
-    const double pixelsWide = double(target.width()) / columns;
-    const double pixelsHigh = double(target.height()) / rows;
-    const int tileSize = std::max(1, static_cast<int>(std::lround(std::min(pixelsWide, pixelsHigh))));
     QPainter painter(&target);
+    DrawOver(painter, QRectF(target.rect()), objects, columns, rows);
+}
+
+void ObjectMarkerPainter::DrawOver(QPainter& painter, const QRectF& area, const MapObjects& objects, int columns,
+                                   int rows)
+{
+    if (objects.markers.empty() || columns <= 0 || rows <= 0 || area.isEmpty())
+        return;
+    const double pixelsWide = area.width() / columns;
+    const double pixelsHigh = area.height() / rows;
+    const int tileSize = std::max(1, static_cast<int>(std::lround(std::min(pixelsWide, pixelsHigh))));
     for (const ObjectMarker& marker : objects.markers) {
         if (!ShownAtSize(marker.kind, tileSize))
             continue;
         const QImage& sprite = Sprite(marker, objects, tileSize);
-        const double centreX = (marker.x + 0.5) * pixelsWide;
-        const double centreY = (marker.y + 0.5) * pixelsHigh;
+        const double centreX = area.x() + (marker.x + 0.5) * pixelsWide;
+        const double centreY = area.y() + (marker.y + 0.5) * pixelsHigh;
         painter.drawImage(
             QPointF(std::round(centreX - sprite.width() / 2.0), std::round(centreY - sprite.height() / 2.0)), sprite);
     }

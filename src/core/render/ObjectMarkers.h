@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+class QPainter;
+class QRectF;
+
 #include <map>
 #include <tuple>
 
@@ -11,10 +14,13 @@
 // (a castle's larger) and heroes in their owner's colour, grey when neutral;
 // sites by the resource they give; monsters, resources, artifacts, signs,
 // bottles, events, the sphinx and obelisks each by a shape of their own. The
-// markers are drawn by the program, outlined dark on a light rim so that they
-// read on every ground, centred on the object's action tile, and scaled with
-// the tiles. Below 8 pixels a tile only towns, castles and heroes are drawn,
-// at a size that stays visible.
+// markers are drawn by the program, their colour first with a thin dark
+// outline (and a light rim once they are large enough) so that they read on
+// every ground, centred on the object's action tile, and scaled with the
+// tiles. Below 8 pixels a tile only towns, castles and heroes are drawn, at a
+// size that stays visible. Every picture with markers (the view at every
+// scale, exported and saved pictures, thumbnails, pages) draws them here, at
+// the tile size it shows.
 //
 // The painter keeps the markers it has drawn at each size, so that a repaint
 // costs one image copy per marker.
@@ -33,6 +39,10 @@ public:
     // Draws every marker onto `target`, a picture of the whole map of
     // `columns` x `rows` tiles at whatever scale (a thumbnail).
     void DrawOverWholeMap(QImage& target, const MapObjects& objects, int columns, int rows);
+
+    // Draws every marker with `painter` over `area`, where a picture of the
+    // whole map of `columns` x `rows` tiles lies (a page, a reduced view).
+    void DrawOver(QPainter& painter, const QRectF& area, const MapObjects& objects, int columns, int rows);
 
 private:
     // A marker's picture at one tile size; its centre goes on the tile's.

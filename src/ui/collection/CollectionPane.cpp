@@ -10,6 +10,7 @@
 #include "ui/collection/CatalogueScan.h"
 #include "ui/collection/CatalogueThumbnails.h"
 #include "ui/commands/CommandTable.h"
+#include "ui/window/MainFrame.h"
 #include "ui/window/OneLineLabel.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -288,6 +290,8 @@ QWidget* CollectionPane::MakeViews()
     views_->addWidget(table_);
     views_->addWidget(grid_);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(table_), static_cast<QAbstractItemView*>(grid_)}) {
+        view->setProperty(CMainFrame::kStepsMapsProperty, true);
+        view->installEventFilter(this);
         connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
             const QModelIndex source = filtered_->mapToSource(index);
             if (source.isValid() && model_->Entry(source.row()).Readable())
@@ -505,16 +509,39 @@ std::optional<QStringList> CollectionPane::NeighbourFiles(const QString& current
     const int row = model_->RowOf(current);
     if (!isVisible() || row < 0)
         return std::nullopt;
+    // A map the filter leaves out steps into the list as it is shown: to its
+    // first map forwards, to its last backwards.
     const QModelIndex shown = filtered_->mapFromSource(model_->index(row, 0));
-    if (!shown.isValid())
-        return std::nullopt;
-    QStringList files;
     const int count = filtered_->rowCount();
-    for (int i = 1; i < count; ++i) {
-        const int at = ((shown.row() + (step < 0 ? -i : i)) % count + count) % count;
-        files += filtered_->PathAt(at);
+    const int from = shown.isValid() ? shown.row() : (step < 0 ? count : -1);
+    QStringList files;
+    for (int i = 1; i <= count; ++i) {
+        const int at = ((from + (step < 0 ? -i : i)) % count + count) % count;
+        if (at != shown.row() || !shown.isValid())
+            files += filtered_->PathAt(at);
     }
     return files;
+}
+
+// Home and End open the first and the last map of the list as shown, the
+// keys a player steps through the list with, like Space and Backspace.
+bool CollectionPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != table_ && watched != grid_))
+        return QDockWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier || (key->key() != Qt::Key_Home && key->key() != Qt::Key_End))
+        return QDockWidget::eventFilter(watched, event);
+    const int count = filtered_->rowCount();
+    for (int i = 0; i < count; ++i) {
+        const int row = key->key() == Qt::Key_Home ? i : count - 1 - i;
+        const QModelIndex source = filtered_->mapToSource(filtered_->index(row, CatalogueModel::Name));
+        if (model_->Entry(source.row()).Readable()) {
+            emit openRequested(model_->Entry(source.row()).path);
+            break;
+        }
+    }
+    return true;
 }
 
 void CollectionPane::ShowProgress(int read, int total)

@@ -69,6 +69,9 @@ public:
 signals:
     void openRequested(const QString& path);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* MakeFolderBar(CommandTable& commands);
     QWidget* MakeFilterBar();

@@ -129,13 +129,16 @@ int PrintMap(const ShellSwitches& shell)
     QImage terrainImage;
     const QImage atlas = BuildTileAtlas(CurrentTerrainAtlas().path, terrainImage);
     DocumentPrinter printer;
+    const QString title = MapPageTitle(*map, shell.file);
+    printer.Printer().setDocName(title);
     QString failure;
     if (shell.form == Form::PrintTo && !printer.SelectPrinter(shell.printer))
         failure = QStringLiteral("принтер «%1» не найден.").arg(shell.printer);
     else if (!printer.HasPrinter())
         failure = QStringLiteral("принтер по умолчанию не задан: напечатать карту не на чем.");
-    else if (!printer.PrintDirect(
-                 [&](QPainter& painter, const QRect& printable) { DrawMapFitted(painter, printable, *map, atlas); }))
+    else if (!printer.PrintDirect([&](QPainter& painter, const QRect& printable) {
+                 DrawMapPage(painter, printable, *map, atlas, nullptr, title);
+             }))
         failure = QStringLiteral("принтер «%1» не принял карту.").arg(printer.Printer().printerName());
     if (failure.isEmpty())
         return kExitOk;

@@ -124,6 +124,12 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
       fileWatcher_(delays.fileSettle, this), objectMark_(delays.objectMark)
 {
     stateSaveTimer_.setInterval(delays.stateSave);
+    steppedMapDwell_.setSingleShot(true);
+    steppedMapDwell_.setInterval(delays.recentWhileStepping);
+    connect(&steppedMapDwell_, &QTimer::timeout, this, [this] {
+        if (!document_->GetPathName().isEmpty())
+            recentFiles_.Add(document_->GetPathName());
+    });
     LoadPictures();
 }
 
@@ -225,13 +231,19 @@ void CVelmoraApp::BindCommands()
     commands_.UpdateStates();
 }
 
-// Each print draws the map shown when it began, whatever is read meanwhile;
-// with no map shown the page stays blank, as an empty document prints.
+// Each print draws the map shown when it began, whatever is read meanwhile,
+// with the objects' markers while the view shows them, under the map's name,
+// which also names the document (a PDF's title); with no map shown the page
+// stays blank, as an empty document prints.
 DocumentPrinter::PageRenderer CVelmoraApp::ShownPage() const
 {
-    return [map = document_->ShownMap(), atlas = view_->Atlas()](QPainter& painter, const QRect& printable) {
+    std::shared_ptr<const CH2Map> map = document_->ShownMap();
+    const QString title = map ? MapPageTitle(*map, document_->GetPathName()) : QString();
+    printer_->Printer().setDocName(title);
+    return [map, atlas = view_->Atlas(), marked = view_->ObjectsShown(), title](QPainter& painter,
+                                                                                const QRect& printable) {
         if (map)
-            DrawMapFitted(painter, printable, *map, atlas);
+            DrawMapPage(painter, printable, *map, atlas, marked ? map->objects.get() : nullptr, title);
     };
 }
 
@@ -258,8 +270,10 @@ bool CVelmoraApp::OpenMap(const QString& path)
 {
     const auto asRead = FileChangeWatcher::StateOf(path);
     const bool opened = template_->OpenDocumentFile(path);
-    if (opened)
+    if (opened) {
+        steppedMapDwell_.stop();
         recentFiles_.Add(document_->GetPathName());
+    }
     OnDocumentChanged(asRead);
     return opened;
 }
@@ -310,7 +324,7 @@ void CVelmoraApp::OpenNeighbourMap(int step)
         const auto asRead = FileChangeWatcher::StateOf(neighbour);
         QString failure;
         if (template_->ReplaceDocumentFile(neighbour, failure)) {
-            recentFiles_.Add(document_->GetPathName());
+            steppedMapDwell_.start();
             OnDocumentChanged(asRead);
             if (!skipped.isEmpty())
                 ShowStatus(skipped.join(QStringLiteral("; ")));
@@ -393,7 +407,7 @@ void CVelmoraApp::OnFileOpen()
 // for it to end.
 void CVelmoraApp::OnFileSaveAs()
 {
-    pictureSaver_->Start(document_->ShownMap(), view_->Atlas(), document_->GetPathName());
+    pictureSaver_->Start(document_->ShownMap(), view_->Atlas(), document_->GetPathName(), view_->ObjectsShown());
     commands_.UpdateStates();
 }
 

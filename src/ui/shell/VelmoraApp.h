@@ -45,6 +45,9 @@ struct AppDelays {
     std::chrono::milliseconds requestRetry = PendingRequests::kRetryDelay;
     // An object chosen in the list of objects stays ringed on the map this long.
     std::chrono::milliseconds objectMark{1500};
+    // A map stepped to enters the recent files once it has stayed shown this
+    // long, so that the maps passed on the way do not push the others out.
+    std::chrono::milliseconds recentWhileStepping = std::chrono::seconds(3);
 };
 
 // The application: it binds the document, the view and the main window
@@ -123,6 +126,7 @@ private:
     // The recent files and the workspace are kept as they change, a burst
     // of changes at once, so that a crash loses nothing the user did.
     QTimer stateSaveTimer_;
+    QTimer steppedMapDwell_; // until a map stepped to counts as a recent file
     RecentFileList recentFiles_;
     CommandTable commands_;
     std::unique_ptr<QMenu> editPopup_;

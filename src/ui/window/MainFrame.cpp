@@ -337,6 +337,7 @@ void CMainFrame::RestoreWorkspace(QSettings& settings)
     customization_->LoadWorkspace(settings);
     settings.beginGroup(kWorkspaceGroup);
     RestoreNormalGeometry(settings.value("Geometry").toByteArray());
+    madeState_ = saveState();
     restoreState(settings.value("State").toByteArray());
     menuBarPane_->show(); // even where a saved state hid it
     statusBar()->setVisible(settings.value("StatusBar", true).toBool());
@@ -404,6 +405,25 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    DropCrampingPaneSizes();
+}
+
+// Pane sizes saved on a large screen can leave a small one a sliver of view:
+// a layout that gives the view less than half the window either way goes,
+// and the panes take their first sizes again.
+void CMainFrame::DropCrampingPaneSizes()
+{
+    if (madeState_.isEmpty())
+        return;
+    const QByteArray made = std::exchange(madeState_, {});
+    const QSize view = centralWidget()->size();
+    if (view.width() * 2 < width() || view.height() * 2 < height())
+        restoreState(made);
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -440,13 +460,15 @@ void CMainFrame::ReturnKeyboardFromFloatingToolbar(QObject* activated)
     });
 }
 
-// Space and Backspace step through the folder's maps only while the map (or
-// the window itself) has the keyboard; a focused button or field keeps them.
+// Space and Backspace step through the folder's maps only while the map, a
+// list of maps (or the window itself) has the keyboard; a focused button or
+// field keeps them.
 bool CMainFrame::IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const
 {
     auto* focused = qobject_cast<QWidget*>(watched);
     if (!focused || focused != QApplication::focusWidget() || focused->window() != this || focused == this
-        || focused == centralWidget() || centralWidget()->isAncestorOf(focused))
+        || focused == centralWidget() || centralWidget()->isAncestorOf(focused)
+        || focused->property(kStepsMapsProperty).toBool())
         return false;
     const QKeySequence pressed(key.keyCombination());
     for (const int command : {Command::NextMap, Command::PreviousMap}) {

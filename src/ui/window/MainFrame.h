@@ -40,6 +40,10 @@ public:
 
     // The window's toolbars, menus, keys and their customisation.
     CustomizationManager& Customization() const { return *customization_; }
+    // A control with this property set to true leaves Space and Backspace to
+    // the map stepping commands (a list of maps), as the map view does.
+    static constexpr const char* kStepsMapsProperty = "velmoraStepsMaps";
+
     // Docks `pane` in `area` and lists it with the other panes.
     void AddDockPane(QDockWidget* pane, Qt::DockWidgetArea area);
 
@@ -53,6 +57,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,12 +73,16 @@ private:
     void UpdateRecentFileItems();
     void UpdateLockIndicators();
     void RestoreNormalGeometry(const QByteArray& saved);
+    void DropCrampingPaneSizes();
     void ReturnKeyboardFromFloatingToolbar(QObject* activated);
     bool IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const;
 
     CommandTable& commands_;
     RecentFileList& recentFiles_;
     QToolBar* menuBarPane_ = nullptr;
+    // The layout as made, kept from a restore until the window first shows,
+    // in case the saved one leaves the view too little room.
+    QByteArray madeState_;
     CustomizationManager* customization_;
     QAction* paneListSeparator_;
     QMenu* buttonsMenu_ = nullptr;

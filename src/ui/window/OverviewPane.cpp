@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,12 +28,29 @@ QLabel* WrappingLabel(QWidget* parent)
     return label;
 }
 
+// The pane's scrolling body. It asks for the same width whatever the map's
+// texts, so that stepping from map to map never moves the miniature or the
+// view; a text longer than the pane wraps, and what is taller scrolls.
+class FixedWidthScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        constexpr int kWidthInCharacters = 42;
+        return {fontMetrics().averageCharWidth() * kWidthInCharacters, QScrollArea::sizeHint().height()};
+    }
+};
+
 } // namespace
 
 OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidget(LoadString(PaneId::Overview), parent)
 {
     setObjectName(QString::number(PaneId::Overview));
-    auto* body = new QWidget(this);
+    auto* scroll = new FixedWidthScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
     auto* layout = new QVBoxLayout(body);
     overview_ = new MapOverview(body);
     name_ = WrappingLabel(body);
@@ -54,7 +72,8 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     for (QLabel* label : {size_, pointer_})
         layout->addWidget(label);
     layout->addStretch(1);
-    setWidget(body);
+    scroll->setWidget(body);
+    setWidget(scroll);
 
     connect(overview_, &MapOverview::pointerOverTile, this, &OverviewPane::ShowTileUnderPointer);
     connect(overview_, &MapOverview::pointerLeftMap, this, &OverviewPane::ClearTileUnderPointer);

@@ -46,7 +46,8 @@ QString PictureSaveCommand::WithPictureExtension(const QString& typed)
     return typed + (typed.endsWith(u'.') ? QStringLiteral("png") : QStringLiteral(".png"));
 }
 
-void PictureSaveCommand::Start(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& mapPath)
+void PictureSaveCommand::Start(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& mapPath,
+                               bool markObjects)
 {
     if (running_ || !map)
         return;
@@ -55,7 +56,7 @@ void PictureSaveCommand::Start(std::shared_ptr<const CH2Map> map, const QImage& 
     if (path.isEmpty())
         Finish({});
     else
-        StartWriting(std::move(map), atlas, path);
+        StartWriting(std::move(map), atlas, path, markObjects);
 }
 
 QString PictureSaveCommand::StartFolder() const
@@ -88,7 +89,8 @@ QString PictureSaveCommand::AskPath(const QString& mapPath)
     }
 }
 
-void PictureSaveCommand::StartWriting(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& path)
+void PictureSaveCommand::StartWriting(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& path,
+                                      bool markObjects)
 {
     path_ = path;
     rowsDone_ = 0;
@@ -100,11 +102,14 @@ void PictureSaveCommand::StartWriting(std::shared_ptr<const CH2Map> map, const Q
     progress_->setMinimumDuration(kProgressDelayMilliseconds);
     connect(progress_, &QProgressDialog::canceled, this, [this] { stop_ = true; });
     poll_.start();
-    writing_.setFuture(QtConcurrent::run([this, map = std::move(map), atlas, path] {
-        return ExportMapPicture(*map, atlas, path, kTileSize, [this](int done, int) {
-            rowsDone_ = done;
-            return !stop_;
-        });
+    writing_.setFuture(QtConcurrent::run([this, map = std::move(map), atlas, path, markObjects] {
+        return ExportMapPicture(
+            *map, atlas, path, kTileSize,
+            [this](int done, int) {
+                rowsDone_ = done;
+                return !stop_;
+            },
+            markObjects ? map->objects.get() : nullptr);
     }));
 }
 

@@ -33,8 +33,9 @@ public:
 
     // Asks for the file and starts writing the picture of `map` there; the
     // save goes on from the event loop and ends with `finished`. Does
-    // nothing while a save runs.
-    void Start(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& mapPath);
+    // nothing while a save runs. With `markObjects` the map's objects are
+    // marked over the ground, as the view shows them.
+    void Start(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& mapPath, bool markObjects);
 
     // From Start until `finished`: the dialog, then the writing.
     bool IsRunning() const { return running_; }
@@ -51,7 +52,7 @@ signals:
 private:
     QString AskPath(const QString& mapPath);
     QString StartFolder() const;
-    void StartWriting(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& path);
+    void StartWriting(std::shared_ptr<const CH2Map> map, const QImage& atlas, const QString& path, bool markObjects);
     void OnWritten();
     void Finish(const QString& written);
 

@@ -217,7 +217,8 @@ void CVelmoraView::OnDraw(QPainter& painter, const QRect& clipBox)
 // Between two levels the map is drawn whole from the larger one and reduced
 // with a smooth filter once, into a picture no larger than the view; paints
 // copy from it until the scale, the map, the atlas, the objects shown or the
-// water change.
+// water change. The markers go on after the reduction, at the tile size
+// shown, so that small tiles show only the kinds that small tiles show.
 void CVelmoraView::DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map)
 {
     const QRect box = clipBox.intersected(QRect(QPoint(0, 0), content));
@@ -232,19 +233,20 @@ void CVelmoraView::DrawFitted(QPainter& painter, const QRect& clipBox, const CH2
         reduce.setRenderHint(QPainter::SmoothPixmapTransform);
         reduce.scale(TilePixels() / TileSize(), TilePixels() / TileSize());
         reduce.drawImage(0, 0, whole);
+        reduce.resetTransform();
+        if (objectsShown && map.objects)
+            markers.DrawOver(reduce, QRectF(fittedPicture.rect()), *map.objects, map.width, map.height);
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(box.topLeft(), fittedPicture, box);
 }
 
-QImage CVelmoraView::RenderWholeLevel(const CH2Map& map)
+QImage CVelmoraView::RenderWholeLevel(const CH2Map& map) const
 {
     QImage whole(map.width * TileSize(), map.height * TileSize(), QImage::Format_RGB32);
     if (whole.isNull())
         return whole;
     map.DrawTiles(whole, atlases.At(SourceLevel()), 0, 0, map.width - 1, map.height - 1, TileSize());
-    if (objectsShown && map.objects)
-        markers.Draw(whole, *map.objects, 0, 0, map.width - 1, map.height - 1, TileSize());
     return whole;
 }
 

@@ -135,7 +135,7 @@ private:
     // Changes the scale, keeping the map point under `anchor` in place.
     void Rescale(QPoint anchor, const std::function<void()>& change);
     void DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map);
-    QImage RenderWholeLevel(const CH2Map& map);
+    QImage RenderWholeLevel(const CH2Map& map) const;
     void UpdateScrollBars();
     void FillOutsideMap(QPainter& painter) const;
     void TriggerOnBothScrollBars(QAbstractSlider::SliderAction action);
