@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -351,6 +352,22 @@ TEST_F(Collection, OpensTheChosenMapAndStepsInTheListsOrder)
     view.setCurrentIndex(pane->Rows().index(1, CatalogueModel::Name));
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(app.MainFrame().windowTitle(), "Velmora - B2.mp2");
+}
+
+TEST_F(Collection, TabLeavesTheTableAndArrowsMoveInIt)
+{
+    CollectionPane& pane = PaneOnTheFolder();
+    pane.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+    QAbstractItemView& table = pane.CurrentView();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        table.setFocus();
+        table.setCurrentIndex(pane.Rows().index(0, CatalogueModel::Name));
+        QTest::keyClick(&table, Qt::Key_Down);
+        EXPECT_EQ(table.currentIndex().row(), 1);
+        QTest::keyClick(&table, Qt::Key_Tab, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), &table) << "with modifiers " << modifiers.toInt();
+    }
 }
 
 // A link out to a tree far larger than a collection: the pane stops at its

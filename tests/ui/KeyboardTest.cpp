@@ -5,11 +5,13 @@
 #include "ResourceIds.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarKeyEditor.h"
+#include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeDialog.h"
 #include "ui/customize/ToolbarHost.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
+#include "ui/window/VelmoraView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -184,6 +186,45 @@ TEST_F(Keyboard, ButtonsAreArrangedByKeyInEditMode)
     }
 }
 
+TEST_F(Keyboard, TheMapAndTheToolbarButtonsShowWhereTheFocusIs)
+{
+    manager().OpenDialog(); // the buttons take the focus while arranged
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    auto* view = frame().findChild<CVelmoraView*>();
+    QToolButton* open = StandardButton(Command::FileOpen);
+    ASSERT_TRUE(view && open);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open->isVisible(); }));
+    const QColor highlight = frame().palette().color(QPalette::Highlight);
+    const struct {
+        const char* name;
+        QWidget* focused;
+        QWidget* painted;
+    } cases[] = {
+        {"the map", view, view->viewport()},
+        {"a toolbar button", open, open},
+    };
+    for (const auto& c : cases) {
+        QWidget* elsewhere = c.focused == view ? static_cast<QWidget*>(open) : view;
+        elsewhere->setFocus();
+        c.focused->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.focused->hasFocus()) << c.name;
+        EXPECT_EQ(c.painted->grab().toImage().pixelColor(1, 1), highlight) << c.name;
+        elsewhere->setFocus();
+        EXPECT_NE(c.painted->grab().toImage().pixelColor(1, 1), highlight) << c.name << " without the focus";
+    }
+}
+
+TEST_F(Keyboard, ShiftF10OnTheMapOpensItsContextMenu)
+{
+    frame().findChild<CVelmoraView*>()->setFocus();
+    Type({{Qt::Key_F10, Qt::ShiftModifier}});
+    auto* menu = qobject_cast<CustomizableMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Key(), QString::number(MenuId::EditContext));
+    menu->close();
+}
+
 TEST_F(Keyboard, ShiftF10OpensTheButtonMenuInEditMode)
 {
     manager().OpenDialog();
@@ -204,8 +245,8 @@ TEST_F(Keyboard, ShiftF10OpensTheButtonMenuInEditMode)
     save->setFocus();
     Type({{Qt::Key_F10, Qt::ShiftModifier}});
     QTest::qWait(50);
-    EXPECT_TRUE(shown.contains("Начать группу")) << shown.join('|').toStdString();
-    EXPECT_TRUE(shown.contains("Изменить значок..."));
+    EXPECT_TRUE(shown.contains("Начать &группу")) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("Изменить зна&чок..."));
 }
 
 TEST_F(Keyboard, TheCommandsPageAddsTheSelectedCommandWhereTheUserChooses)

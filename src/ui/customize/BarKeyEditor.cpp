@@ -81,7 +81,8 @@ void BarKeyEditor::ApplyFocusPolicy(QToolBar& toolbar) const
 {
     for (QAction* action : toolbar.actions()) {
         QWidget* button = toolbar.widgetForAction(action);
-        if (button && ToolbarHost::IndexOf(toolbar, action) >= 0)
+        // A separator is arranged through its button's menu ("Начать группу").
+        if (button && ToolbarHost::IndexOf(toolbar, action) >= 0 && !action->isSeparator())
             button->setFocusPolicy(editMode_ ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
