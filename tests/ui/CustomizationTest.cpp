@@ -16,6 +16,7 @@
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -323,6 +325,37 @@ TEST(UserImageEditor, WhatIsDrawnOrImportedIsSavedPixelForPixel)
     for (const auto& p : pixels)
         EXPECT_EQ(saved.Image(p.image).pixelColor(p.pixel), p.colour)
             << p.image << " " << p.pixel.x() << "," << p.pixel.y();
+}
+
+TEST(UserImageEditor, TabFollowsTheLayoutAndThePaletteMarksTheColour)
+{
+    UserImageEditor editor({});
+    editor.show();
+    QStringList order;
+    QWidget* widget = editor.focusWidget();
+    for (int stop = 0; stop < 8; ++stop) {
+        order += widget->accessibleName().isEmpty() ? qobject_cast<QAbstractButton*>(widget)->text()
+                                                    : widget->accessibleName();
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+    }
+    EXPECT_EQ(order, (QStringList{"Значок пользователя", "&Карандаш", "&Заливка", "&Другой цвет...", "&Очистить",
+                                  "И&мпорт...", "Чёрный", "Тёмно-красный"}));
+
+    const auto marked = [&] {
+        QStringList checked;
+        for (const QPushButton* swatch : editor.findChildren<QPushButton*>()) {
+            if (swatch->isChecked())
+                checked += swatch->accessibleName();
+        }
+        return checked;
+    };
+    EXPECT_EQ(marked(), QStringList{"Чёрный"}) << "the colour it starts with";
+    editor.SetColour(Qt::red);
+    EXPECT_EQ(marked(), QStringList{"Красный"});
+    editor.SetColour(QColor(1, 2, 3));
+    EXPECT_EQ(marked(), QStringList()) << "a colour of the user's own";
 }
 
 // What a file holds, or what it is when it is not a regular file (which is

@@ -3,16 +3,20 @@
 // button), as a user types them.
 
 #include "ResourceIds.h"
+#include "ui/collection/CollectionPane.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarKeyEditor.h"
+#include "ui/customize/ButtonImageDialog.h"
 #include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeDialog.h"
 #include "ui/customize/ToolbarHost.h"
+#include "ui/customize/UserImageEditor.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/VelmoraView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -44,6 +48,25 @@ Key Alt(QChar letter) { return {letter.unicode(), Qt::AltModifier}; }
 Key Letter(QChar letter) { return {letter.toUpper().unicode(), Qt::NoModifier, QString(letter)}; }
 
 const QString kStandard = QString::number(PaneId::StandardToolbar);
+
+// The widgets shown under `root` that the keyboard reaches and a screen
+// reader would meet without a name, by class and parent's class.
+QStringList Nameless(const QWidget& root)
+{
+    QStringList nameless;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isVisible())
+            continue;
+        // A combo box is named by its label, not by the choice it shows.
+        const bool named = qobject_cast<QComboBox*>(widget)
+                               ? !widget->accessibleName().isEmpty()
+                               : !QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty();
+        if (!named)
+            nameless += QStringLiteral("%1 in %2")
+                            .arg(widget->metaObject()->className(), widget->parentWidget()->metaObject()->className());
+    }
+    return nameless;
+}
 
 class Keyboard : public ::testing::Test {
 protected:
@@ -88,6 +111,17 @@ protected:
             QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key.key), key.text, key.modifiers);
             QTest::qWait(0);
         }
+    }
+
+    // Shift+F10 on the Save button, back in the window from the dialog.
+    void AskForTheMenuOfSave()
+    {
+        frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+        QToolButton* save = StandardButton(Command::FileSave);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return save->isVisible(); }));
+        save->setFocus();
+        Type({{Qt::Key_F10, Qt::ShiftModifier}});
     }
 
     QToolButton* StandardButton(int command)
@@ -225,6 +259,29 @@ TEST_F(Keyboard, ShiftF10OnTheMapOpensItsContextMenu)
     menu->close();
 }
 
+TEST_F(Keyboard, EveryFocusableControlHasAName)
+{
+    auto* collection = frame().findChild<CollectionPane*>();
+    ASSERT_TRUE(collection);
+    if (!collection->isVisible())
+        app->Commands().Action(Command::ShowCollection)->trigger();
+    QStringList nameless = Nameless(frame());
+    manager().OpenDialog(); // the toolbar buttons take the focus while arranged
+    nameless += Nameless(frame());
+    CustomizeDialog& dialog = *manager().Dialog();
+    for (int page = 0; page < dialog.Pages().count(); ++page) {
+        dialog.Pages().setCurrentIndex(page);
+        nameless += Nameless(dialog);
+    }
+    ButtonImageDialog images(QIcon(), manager().Model(), BarItem::kCommandPicture, &frame());
+    images.show();
+    nameless += Nameless(images);
+    UserImageEditor editor({}, &frame());
+    editor.show();
+    nameless += Nameless(editor);
+    EXPECT_EQ(nameless, QStringList()) << nameless.join(", ").toStdString();
+}
+
 TEST_F(Keyboard, ShiftF10OpensTheButtonMenuInEditMode)
 {
     manager().OpenDialog();
@@ -238,15 +295,33 @@ TEST_F(Keyboard, ShiftF10OpensTheButtonMenuInEditMode)
         }
     });
     watch.start(10);
-    frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    QToolButton* save = StandardButton(Command::FileSave);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return save->isVisible(); }));
-    save->setFocus();
-    Type({{Qt::Key_F10, Qt::ShiftModifier}});
+    AskForTheMenuOfSave();
     QTest::qWait(50);
     EXPECT_TRUE(shown.contains("Начать &группу")) << shown.join('|').toStdString();
     EXPECT_TRUE(shown.contains("Изменить зна&чок..."));
+}
+
+TEST_F(Keyboard, TheKeyboardComesBackToTheButtonFromItsPictureDialog)
+{
+    manager().OpenDialog();
+    bool dialogShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ButtonImageDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->accept();
+        } else if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QTest::sendKeyEvent(QTest::Click, menu, static_cast<Qt::Key>(u'Ч'), QStringLiteral("ч"), Qt::NoModifier);
+        }
+    });
+    watch.start(10);
+    AskForTheMenuOfSave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShown; }));
+    // The choice builds the toolbar again, the button included.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto* focused = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        return focused && focused->defaultAction()->data() == Command::FileSave;
+    }));
 }
 
 TEST_F(Keyboard, TheCommandsPageAddsTheSelectedCommandWhereTheUserChooses)

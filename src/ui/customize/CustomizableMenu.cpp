@@ -43,7 +43,9 @@ CustomizableMenu::CustomizableMenu(MenuHost& host, QString key, bool personalize
 {
     setTitle(host_.Model().Bars().Bar(key_).Title());
     expandItem_->setIcon(DoubleChevron(palette().color(QPalette::WindowText)));
-    expandItem_->setToolTip(QStringLiteral("Развернуть меню"));
+    // Its text names it to screen readers, which read a menu item by its text alone.
+    expandItem_->setText(QStringLiteral("Развернуть меню"));
+    expandItem_->setToolTip(expandItem_->text());
 
     expandTimer_.setSingleShot(true);
     expandTimer_.setInterval(kExpandDelayMs);

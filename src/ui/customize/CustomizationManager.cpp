@@ -46,6 +46,9 @@ CustomizationManager::CustomizationManager(QMainWindow& window, CommandTable& co
             [this](CustomizableMenu* menu) { keyEditor_->WatchMenu(*menu); });
     const auto showButtonMenu = [this](const QString& key, int index, const QPoint& at) {
         ShowButtonContextMenu(customization_, catalogue_, key, index, at, &window_);
+        // Its choices rebuild the toolbar, and its dialogs leave the
+        // keyboard wherever the desktop puts it.
+        keyEditor_->ReturnKeyboardTo(key, index);
     };
     connect(dragEditor_, &BarDragEditor::buttonMenuRequested, this, showButtonMenu);
     connect(keyEditor_, &BarKeyEditor::buttonMenuRequested, this, showButtonMenu);
