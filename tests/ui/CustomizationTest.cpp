@@ -9,6 +9,7 @@
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarDragEditor.h"
 #include "ui/customize/ButtonImageDialog.h"
+#include "ui/customize/CommandCatalogue.h"
 #include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/ToolbarHost.h"
@@ -103,6 +104,19 @@ TEST_F(Customizing, AtFirstStartMenusShowOnlyTheBasicCommands)
     app->Commands().Action(Command::ViewStatusBar)->trigger();
     app->Commands().Action(Command::TerrainInfo)->trigger();
     EXPECT_TRUE(Opened(service).contains(app->Commands().Action(Command::TerrainInfo)));
+}
+
+// "Все команды" lists every command by a short name, its pictures or the
+// blank in their place the same size, so that the names line up.
+TEST_F(Customizing, AllCommandsGoByShortNamesThatLineUp)
+{
+    const CommandCatalogue& catalogue = Manager().Catalogue();
+    const QSize pictureSize = catalogue.ListIcon(Command::FileOpen).availableSizes().value(0);
+    for (const int command : catalogue.AllCommands()) {
+        EXPECT_NE(catalogue.Name(command), catalogue.Description(command)) << command;
+        EXPECT_EQ(catalogue.ListIcon(command).availableSizes().value(0), pictureSize) << command;
+    }
+    EXPECT_EQ(catalogue.Name(Command::NextMap), "Следующая карта");
 }
 
 TEST_F(Customizing, UserToolbarsTakeTheirIdsAndTheEleventhIsRefused)

@@ -95,7 +95,7 @@ CommandsPage::CommandsPage(CustomizationManager& manager, QWidget* parent) : QWi
         if (row < 0)
             return;
         for (const int command : catalogueCategories[row].commands) {
-            auto* item = new QListWidgetItem(catalogue.Icon(command), catalogue.Name(command), commands);
+            auto* item = new QListWidgetItem(catalogue.ListIcon(command), catalogue.Name(command), commands);
             item->setData(kCommandRole, command);
             item->setToolTip(catalogue.Description(command));
         }

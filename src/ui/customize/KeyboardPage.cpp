@@ -102,7 +102,7 @@ void KeyboardPage::ShowCommands(int category)
     if (category < 0 || category >= static_cast<int>(categories.size()))
         return;
     for (const int command : categories[category].commands) {
-        auto* item = new QListWidgetItem(catalogue.Icon(command), catalogue.Name(command), commands_);
+        auto* item = new QListWidgetItem(catalogue.ListIcon(command), catalogue.Name(command), commands_);
         item->setData(kCommandRole, command);
     }
     commands_->setCurrentRow(0);

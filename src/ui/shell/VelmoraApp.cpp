@@ -122,6 +122,7 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
       fileWatcher_(delays.fileSettle, this)
 {
     stateSaveTimer_.setInterval(delays.stateSave);
+    QApplication::instance()->installEventFilter(&dialogTitleWidth_);
     LoadPictures();
 }
 
