@@ -10,6 +10,7 @@
 #include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeDialog.h"
+#include "ui/customize/MenuHost.h"
 #include "ui/customize/ToolbarHost.h"
 #include "ui/customize/UserImageEditor.h"
 #include "ui/shell/VelmoraApp.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -41,6 +45,7 @@ struct Key {
 };
 
 const Key kDown{Qt::Key_Down};
+const Key kUp{Qt::Key_Up};
 const Key kReturn{Qt::Key_Return};
 const Key kSpace{Qt::Key_Space, Qt::NoModifier, " "};
 const Key kCtrlDown{Qt::Key_Down, Qt::ControlModifier};
@@ -92,7 +97,8 @@ protected:
         frame().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&frame()));
         // Each command tells that it ran instead of opening its dialog.
-        for (const int command : {Command::TerrainInfo, Command::FilePrintSetup, Command::NextMap})
+        for (const int command : {Command::TerrainInfo, Command::FileSaveAs, Command::FilePrintPreview,
+                                  Command::FilePrintSetup, Command::NextMap})
             app->Commands().SetHandler(command, [this, command] { executed += command; });
     }
 
@@ -147,9 +153,12 @@ TEST_F(Keyboard, PersonalisedMenusExpandFromTheKeyboard)
     } cases[] = {
         // Alt+С is also Справка's: a second Alt+С in a row goes there, so
         // the cases of Сервис do not follow each other.
-        {"Return on the expand item", {Alt(u'С'), kDown, kReturn, Letter(u'и')}, Command::TerrainInfo},
-        {"Ctrl+Down anywhere in the menu", {Alt(u'Ф'), kDown, kCtrlDown, Letter(u'т')}, Command::FilePrintSetup},
-        {"Space on the expand item", {Alt(u'С'), kDown, kSpace, Letter(u'и')}, Command::TerrainInfo},
+        // Expanded, the menu selects the first item that was hidden.
+        {"Return on the expand item", {Alt(u'С'), kReturn, kReturn}, Command::TerrainInfo},
+        {"Ctrl+Down anywhere in the menu", {Alt(u'Ф'), kDown, kCtrlDown, kReturn}, Command::FileSaveAs},
+        {"Space on the expand item", {Alt(u'С'), kDown, kSpace, kReturn}, Command::TerrainInfo},
+        {"the expand item reached from the top", {Alt(u'Ф'), kUp, kReturn, kReturn}, Command::FileSaveAs},
+        {"a letter after expanding", {Alt(u'Ф'), kCtrlDown, Letter(u'т')}, Command::FilePrintSetup},
     };
     for (const auto& c : cases) {
         executed.clear();
@@ -158,6 +167,56 @@ TEST_F(Keyboard, PersonalisedMenusExpandFromTheKeyboard)
         EXPECT_EQ(executed, QList<int>{c.command}) << c.name;
         EXPECT_FALSE(QApplication::activePopupWidget()) << c.name;
     }
+}
+
+TEST_F(Keyboard, TheDelayedExpansionKeepsTheItemSelectedAndItsPrompt)
+{
+    manager().Menus().SetExpandDelay(std::chrono::milliseconds(20));
+    QAction* open = app->Commands().Action(Command::FileOpen);
+    const struct {
+        const char* name;
+        std::function<void(CustomizableMenu&)> select;
+    } cases[] = {
+        {"chosen by key", [this](CustomizableMenu&) { Type({kDown}); }},
+        {"under the pointer",
+         [open](CustomizableMenu& menu) { QTest::mouseMove(&menu, menu.actionGeometry(open).center()); }},
+    };
+    for (const auto& c : cases) {
+        Type({Alt(u'Ф')});
+        auto* menu = qobject_cast<CustomizableMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << c.name;
+        c.select(*menu);
+        ASSERT_EQ(menu->activeAction(), open) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->MarkedItems().isEmpty(); })) << c.name;
+        EXPECT_EQ(menu->activeAction(), open) << c.name;
+        EXPECT_EQ(frame().statusBar()->currentMessage(), open->statusTip()) << c.name;
+        menu->close();
+    }
+}
+
+TEST_F(Keyboard, InEditModeGreyedItemsAreSelectedAndStaySelectedAsTheyMove)
+{
+    manager().OpenDialog();
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    const QString edit = QString::number(MenuId::Main) + "/1";
+    const std::vector<BarItem> before = Buttons(edit);
+    ASSERT_EQ(before.size(), 5u) << "Отменить, a separator, Вырезать, Копировать, Вставить";
+    Type({Alt(u'П'), kDown});
+    auto* menu = qobject_cast<CustomizableMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QAction* cut = app->Commands().Action(Command::EditCut);
+    ASSERT_FALSE(cut->isEnabled());
+    EXPECT_EQ(menu->activeAction(), cut);
+    const std::vector<BarItem> once{before[0], before[1], before[3], before[2], before[4]};
+    const std::vector<BarItem> twice{before[0], before[1], before[3], before[4], before[2]};
+    for (const auto& moved : {once, twice}) {
+        Type({kCtrlDown});
+        QTest::qWait(0);
+        EXPECT_EQ(Buttons(edit), moved);
+        EXPECT_EQ(menu->activeAction(), cut) << "the moved item stays selected";
+    }
+    menu->close();
 }
 
 TEST_F(Keyboard, MapSteppingKeysLeaveAFocusedButtonAlone)

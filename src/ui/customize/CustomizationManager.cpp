@@ -100,9 +100,10 @@ void CustomizationManager::ShowMenuForEditing(const QString& key, const QPoint& 
         }
     }
     CustomizableMenu* menu = CustomizableMenu::Create(*menus_, key, false, nullptr);
-    // A window rather than a popup, so it stays open while commands are
-    // dragged from the dialog.
-    menu->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    // Shown as a popup, without a title bar and its buttons, but as a
+    // window of its own, so it stays open while commands are dragged from
+    // the dialog.
+    menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     menu->setWindowTitle(menu->title().remove('&'));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->move(at);
