@@ -397,6 +397,22 @@ TEST_F(Collection, TheListsKeysStepThroughWhatItShows)
     }
 }
 
+TEST_F(Collection, TabLeavesTheTableAndArrowsMoveInIt)
+{
+    CollectionPane& pane = PaneOnTheFolder();
+    pane.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+    QAbstractItemView& table = pane.CurrentView();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+        table.setFocus();
+        table.setCurrentIndex(pane.Rows().index(0, CatalogueModel::Name));
+        QTest::keyClick(&table, Qt::Key_Down);
+        EXPECT_EQ(table.currentIndex().row(), 1);
+        QTest::keyClick(&table, Qt::Key_Tab, modifiers);
+        EXPECT_NE(QApplication::focusWidget(), &table) << "with modifiers " << modifiers.toInt();
+    }
+}
+
 // A link out to a tree far larger than a collection: the pane stops at its
 // limits, says so, and watches no more folders than they allow.
 TEST_F(FollowedTree, StopsAtItsLimitsAndSaysSo)

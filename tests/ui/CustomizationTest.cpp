@@ -10,6 +10,7 @@
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarDragEditor.h"
 #include "ui/customize/ButtonImageDialog.h"
+#include "ui/customize/CommandCatalogue.h"
 #include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/ToolbarHost.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -102,6 +105,19 @@ TEST_F(Customizing, AtFirstStartMenusShowOnlyTheBasicCommands)
     app->Commands().Action(Command::ViewStatusBar)->trigger();
     app->Commands().Action(Command::TerrainInfo)->trigger();
     EXPECT_TRUE(Opened(service).contains(app->Commands().Action(Command::TerrainInfo)));
+}
+
+// "Все команды" lists every command by a short name, its pictures or the
+// blank in their place the same size, so that the names line up.
+TEST_F(Customizing, AllCommandsGoByShortNamesThatLineUp)
+{
+    const CommandCatalogue& catalogue = Manager().Catalogue();
+    const QSize pictureSize = catalogue.ListIcon(Command::FileOpen).availableSizes().value(0);
+    for (const int command : catalogue.AllCommands()) {
+        EXPECT_NE(catalogue.Name(command), catalogue.Description(command)) << command;
+        EXPECT_EQ(catalogue.ListIcon(command).availableSizes().value(0), pictureSize) << command;
+    }
+    EXPECT_EQ(catalogue.Name(Command::NextMap), "Следующая карта");
 }
 
 TEST_F(Customizing, UserToolbarsTakeTheirIdsAndTheEleventhIsRefused)
@@ -351,6 +367,37 @@ TEST(UserImageEditor, WhatIsDrawnOrImportedIsSavedPixelForPixel)
     for (const auto& p : pixels)
         EXPECT_EQ(saved.Image(p.image).pixelColor(p.pixel), p.colour)
             << p.image << " " << p.pixel.x() << "," << p.pixel.y();
+}
+
+TEST(UserImageEditor, TabFollowsTheLayoutAndThePaletteMarksTheColour)
+{
+    UserImageEditor editor({});
+    editor.show();
+    QStringList order;
+    QWidget* widget = editor.focusWidget();
+    for (int stop = 0; stop < 8; ++stop) {
+        order += widget->accessibleName().isEmpty() ? qobject_cast<QAbstractButton*>(widget)->text()
+                                                    : widget->accessibleName();
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+    }
+    EXPECT_EQ(order, (QStringList{"Значок пользователя", "&Карандаш", "&Заливка", "&Другой цвет...", "&Очистить",
+                                  "И&мпорт...", "Чёрный", "Тёмно-красный"}));
+
+    const auto marked = [&] {
+        QStringList checked;
+        for (const QPushButton* swatch : editor.findChildren<QPushButton*>()) {
+            if (swatch->isChecked())
+                checked += swatch->accessibleName();
+        }
+        return checked;
+    };
+    EXPECT_EQ(marked(), QStringList{"Чёрный"}) << "the colour it starts with";
+    editor.SetColour(Qt::red);
+    EXPECT_EQ(marked(), QStringList{"Красный"});
+    editor.SetColour(QColor(1, 2, 3));
+    EXPECT_EQ(marked(), QStringList()) << "a colour of the user's own";
 }
 
 // What a file holds, or what it is when it is not a regular file (which is

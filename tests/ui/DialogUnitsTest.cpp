@@ -1,6 +1,8 @@
 #include "ui/window/DialogUnits.h"
+#include "ui/window/DialogTitleWidth.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
@@ -87,6 +89,27 @@ TEST(DialogUnits, DialogFontUsesAnInstalledFamily)
     const QFont font = DialogFont(*other, 11);
     EXPECT_EQ(font.family(), *other);
     EXPECT_EQ(font.pointSize(), 11);
+}
+
+// A dialog opens wide enough for its whole title, unless its size is fixed.
+TEST(DialogTitleWidth, WidensADialogToItsTitleUnlessItsSizeIsFixed)
+{
+    const QString title = QStringLiteral("Панели инструментов");
+    const struct {
+        const char* what;
+        bool fixed;
+    } cases[] = {{"a dialog that may grow", false}, {"a dialog of a fixed size", true}};
+    DialogTitleWidth titleWidth;
+    for (const auto& c : cases) {
+        QDialog dialog;
+        dialog.setWindowTitle(title);
+        dialog.resize(120, 80);
+        if (c.fixed)
+            dialog.setFixedSize(120, 80);
+        dialog.installEventFilter(&titleWidth);
+        dialog.show();
+        EXPECT_EQ(dialog.width(), c.fixed ? 120 : DialogTitleWidth::WidthFor(title, dialog.font())) << c.what;
+    }
 }
 
 } // namespace

@@ -3,20 +3,28 @@
 // button), as a user types them.
 
 #include "ResourceIds.h"
+#include "ui/collection/CollectionPane.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarKeyEditor.h"
+#include "ui/customize/ButtonImageDialog.h"
+#include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeDialog.h"
+#include "ui/customize/MenuHost.h"
 #include "ui/customize/ToolbarHost.h"
+#include "ui/customize/UserImageEditor.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
+#include "ui/window/VelmoraView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +32,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -35,6 +45,7 @@ struct Key {
 };
 
 const Key kDown{Qt::Key_Down};
+const Key kUp{Qt::Key_Up};
 const Key kReturn{Qt::Key_Return};
 const Key kSpace{Qt::Key_Space, Qt::NoModifier, " "};
 const Key kCtrlDown{Qt::Key_Down, Qt::ControlModifier};
@@ -42,6 +53,25 @@ Key Alt(QChar letter) { return {letter.unicode(), Qt::AltModifier}; }
 Key Letter(QChar letter) { return {letter.toUpper().unicode(), Qt::NoModifier, QString(letter)}; }
 
 const QString kStandard = QString::number(PaneId::StandardToolbar);
+
+// The widgets shown under `root` that the keyboard reaches and a screen
+// reader would meet without a name, by class and parent's class.
+QStringList Nameless(const QWidget& root)
+{
+    QStringList nameless;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() || !widget->isVisible())
+            continue;
+        // A combo box is named by its label, not by the choice it shows.
+        const bool named = qobject_cast<QComboBox*>(widget)
+                               ? !widget->accessibleName().isEmpty()
+                               : !QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty();
+        if (!named)
+            nameless += QStringLiteral("%1 in %2")
+                            .arg(widget->metaObject()->className(), widget->parentWidget()->metaObject()->className());
+    }
+    return nameless;
+}
 
 class Keyboard : public ::testing::Test {
 protected:
@@ -67,7 +97,8 @@ protected:
         frame().activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&frame()));
         // Each command tells that it ran instead of opening its dialog.
-        for (const int command : {Command::TerrainInfo, Command::FilePrintSetup, Command::NextMap})
+        for (const int command : {Command::TerrainInfo, Command::FileSaveAs, Command::FilePrintPreview,
+                                  Command::FilePrintSetup, Command::NextMap})
             app->Commands().SetHandler(command, [this, command] { executed += command; });
     }
 
@@ -86,6 +117,17 @@ protected:
             QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key.key), key.text, key.modifiers);
             QTest::qWait(0);
         }
+    }
+
+    // Shift+F10 on the Save button, back in the window from the dialog.
+    void AskForTheMenuOfSave()
+    {
+        frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+        QToolButton* save = StandardButton(Command::FileSave);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return save->isVisible(); }));
+        save->setFocus();
+        Type({{Qt::Key_F10, Qt::ShiftModifier}});
     }
 
     QToolButton* StandardButton(int command)
@@ -111,9 +153,12 @@ TEST_F(Keyboard, PersonalisedMenusExpandFromTheKeyboard)
     } cases[] = {
         // Alt+С is also Справка's: a second Alt+С in a row goes there, so
         // the cases of Сервис do not follow each other.
-        {"Return on the expand item", {Alt(u'С'), kDown, kReturn, Letter(u'и')}, Command::TerrainInfo},
-        {"Ctrl+Down anywhere in the menu", {Alt(u'Ф'), kDown, kCtrlDown, Letter(u'т')}, Command::FilePrintSetup},
-        {"Space on the expand item", {Alt(u'С'), kDown, kSpace, Letter(u'и')}, Command::TerrainInfo},
+        // Expanded, the menu selects the first item that was hidden.
+        {"Return on the expand item", {Alt(u'С'), kReturn, kReturn}, Command::TerrainInfo},
+        {"Ctrl+Down anywhere in the menu", {Alt(u'Ф'), kDown, kCtrlDown, kReturn}, Command::FileSaveAs},
+        {"Space on the expand item", {Alt(u'С'), kDown, kSpace, kReturn}, Command::TerrainInfo},
+        {"the expand item reached from the top", {Alt(u'Ф'), kUp, kReturn, kReturn}, Command::FileSaveAs},
+        {"a letter after expanding", {Alt(u'Ф'), kCtrlDown, Letter(u'т')}, Command::FilePrintSetup},
     };
     for (const auto& c : cases) {
         executed.clear();
@@ -122,6 +167,56 @@ TEST_F(Keyboard, PersonalisedMenusExpandFromTheKeyboard)
         EXPECT_EQ(executed, QList<int>{c.command}) << c.name;
         EXPECT_FALSE(QApplication::activePopupWidget()) << c.name;
     }
+}
+
+TEST_F(Keyboard, TheDelayedExpansionKeepsTheItemSelectedAndItsPrompt)
+{
+    manager().Menus().SetExpandDelay(std::chrono::milliseconds(20));
+    QAction* open = app->Commands().Action(Command::FileOpen);
+    const struct {
+        const char* name;
+        std::function<void(CustomizableMenu&)> select;
+    } cases[] = {
+        {"chosen by key", [this](CustomizableMenu&) { Type({kDown}); }},
+        {"under the pointer",
+         [open](CustomizableMenu& menu) { QTest::mouseMove(&menu, menu.actionGeometry(open).center()); }},
+    };
+    for (const auto& c : cases) {
+        Type({Alt(u'Ф')});
+        auto* menu = qobject_cast<CustomizableMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << c.name;
+        c.select(*menu);
+        ASSERT_EQ(menu->activeAction(), open) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->MarkedItems().isEmpty(); })) << c.name;
+        EXPECT_EQ(menu->activeAction(), open) << c.name;
+        EXPECT_EQ(frame().statusBar()->currentMessage(), open->statusTip()) << c.name;
+        menu->close();
+    }
+}
+
+TEST_F(Keyboard, InEditModeGreyedItemsAreSelectedAndStaySelectedAsTheyMove)
+{
+    manager().OpenDialog();
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    const QString edit = QString::number(MenuId::Main) + "/1";
+    const std::vector<BarItem> before = Buttons(edit);
+    ASSERT_EQ(before.size(), 5u) << "Отменить, a separator, Вырезать, Копировать, Вставить";
+    Type({Alt(u'П'), kDown});
+    auto* menu = qobject_cast<CustomizableMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QAction* cut = app->Commands().Action(Command::EditCut);
+    ASSERT_FALSE(cut->isEnabled());
+    EXPECT_EQ(menu->activeAction(), cut);
+    const std::vector<BarItem> once{before[0], before[1], before[3], before[2], before[4]};
+    const std::vector<BarItem> twice{before[0], before[1], before[3], before[4], before[2]};
+    for (const auto& moved : {once, twice}) {
+        Type({kCtrlDown});
+        QTest::qWait(0);
+        EXPECT_EQ(Buttons(edit), moved);
+        EXPECT_EQ(menu->activeAction(), cut) << "the moved item stays selected";
+    }
+    menu->close();
 }
 
 TEST_F(Keyboard, MapSteppingKeysLeaveAFocusedButtonAlone)
@@ -184,6 +279,68 @@ TEST_F(Keyboard, ButtonsAreArrangedByKeyInEditMode)
     }
 }
 
+TEST_F(Keyboard, TheMapAndTheToolbarButtonsShowWhereTheFocusIs)
+{
+    manager().OpenDialog(); // the buttons take the focus while arranged
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    auto* view = frame().findChild<CVelmoraView*>();
+    QToolButton* open = StandardButton(Command::FileOpen);
+    ASSERT_TRUE(view && open);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open->isVisible(); }));
+    const QColor highlight = frame().palette().color(QPalette::Highlight);
+    const struct {
+        const char* name;
+        QWidget* focused;
+        QWidget* painted;
+    } cases[] = {
+        {"the map", view, view->viewport()},
+        {"a toolbar button", open, open},
+    };
+    for (const auto& c : cases) {
+        QWidget* elsewhere = c.focused == view ? static_cast<QWidget*>(open) : view;
+        elsewhere->setFocus();
+        c.focused->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(c.focused->hasFocus()) << c.name;
+        EXPECT_EQ(c.painted->grab().toImage().pixelColor(1, 1), highlight) << c.name;
+        elsewhere->setFocus();
+        EXPECT_NE(c.painted->grab().toImage().pixelColor(1, 1), highlight) << c.name << " without the focus";
+    }
+}
+
+TEST_F(Keyboard, ShiftF10OnTheMapOpensItsContextMenu)
+{
+    frame().findChild<CVelmoraView*>()->setFocus();
+    Type({{Qt::Key_F10, Qt::ShiftModifier}});
+    auto* menu = qobject_cast<CustomizableMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Key(), QString::number(MenuId::EditContext));
+    menu->close();
+}
+
+TEST_F(Keyboard, EveryFocusableControlHasAName)
+{
+    auto* collection = frame().findChild<CollectionPane*>();
+    ASSERT_TRUE(collection);
+    if (!collection->isVisible())
+        app->Commands().Action(Command::ShowCollection)->trigger();
+    QStringList nameless = Nameless(frame());
+    manager().OpenDialog(); // the toolbar buttons take the focus while arranged
+    nameless += Nameless(frame());
+    CustomizeDialog& dialog = *manager().Dialog();
+    for (int page = 0; page < dialog.Pages().count(); ++page) {
+        dialog.Pages().setCurrentIndex(page);
+        nameless += Nameless(dialog);
+    }
+    ButtonImageDialog images(QIcon(), manager().Model(), BarItem::kCommandPicture, &frame());
+    images.show();
+    nameless += Nameless(images);
+    UserImageEditor editor({}, &frame());
+    editor.show();
+    nameless += Nameless(editor);
+    EXPECT_EQ(nameless, QStringList()) << nameless.join(", ").toStdString();
+}
+
 TEST_F(Keyboard, ShiftF10OpensTheButtonMenuInEditMode)
 {
     manager().OpenDialog();
@@ -197,15 +354,33 @@ TEST_F(Keyboard, ShiftF10OpensTheButtonMenuInEditMode)
         }
     });
     watch.start(10);
-    frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
-    QToolButton* save = StandardButton(Command::FileSave);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return save->isVisible(); }));
-    save->setFocus();
-    Type({{Qt::Key_F10, Qt::ShiftModifier}});
+    AskForTheMenuOfSave();
     QTest::qWait(50);
-    EXPECT_TRUE(shown.contains("Начать группу")) << shown.join('|').toStdString();
-    EXPECT_TRUE(shown.contains("Изменить значок..."));
+    EXPECT_TRUE(shown.contains("Начать &группу")) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown.contains("Изменить зна&чок..."));
+}
+
+TEST_F(Keyboard, TheKeyboardComesBackToTheButtonFromItsPictureDialog)
+{
+    manager().OpenDialog();
+    bool dialogShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ButtonImageDialog*>(QApplication::activeModalWidget())) {
+            dialogShown = true;
+            dialog->accept();
+        } else if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QTest::sendKeyEvent(QTest::Click, menu, static_cast<Qt::Key>(u'Ч'), QStringLiteral("ч"), Qt::NoModifier);
+        }
+    });
+    watch.start(10);
+    AskForTheMenuOfSave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShown; }));
+    // The choice builds the toolbar again, the button included.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto* focused = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        return focused && focused->defaultAction()->data() == Command::FileSave;
+    }));
 }
 
 TEST_F(Keyboard, TheCommandsPageAddsTheSelectedCommandWhereTheUserChooses)

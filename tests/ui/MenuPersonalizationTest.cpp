@@ -8,6 +8,8 @@
 #include "ui/customize/MenuHost.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,35 @@ TEST_F(PersonalizedMenu, WithoutBasicCommandsNothingIsHidden)
     host.SetBasicCommands({});
     menu->Rebuild();
     EXPECT_EQ(Shown(*menu), "Basic|Two|Three|-|Sub|Recent");
+}
+
+// The band that marks expanded items stands out from the menu, on a light
+// and on a dark palette.
+TEST_F(PersonalizedMenu, TheBandOfExpandedItemsStandsOutOnLightAndDarkMenus)
+{
+    const struct {
+        const char* name;
+        QColor window, text, base;
+    } palettes[] = {
+        {"light", QColor(239, 239, 239), Qt::black, Qt::white},
+        {"dark", QColor(53, 53, 53), Qt::white, QColor(42, 42, 42)},
+    };
+    menu->Rebuild();
+    menu->Expand();
+    const QRect marked = menu->actionGeometry(commands.Action(kTwo));
+    const QRect plain = menu->actionGeometry(commands.Action(kBasic));
+    for (const auto& p : palettes) {
+        QPalette palette(p.window);
+        palette.setColor(QPalette::WindowText, p.text);
+        palette.setColor(QPalette::Text, p.text);
+        palette.setColor(QPalette::Base, p.base);
+        menu->setPalette(palette);
+        const QImage shot = menu->grab().toImage();
+        const QColor band = shot.pixelColor(marked.left() + 4, marked.center().y());
+        const QColor background = shot.pixelColor(plain.left() + 4, plain.center().y());
+        EXPECT_GE(std::abs(band.lightness() - background.lightness()), 20)
+            << p.name << ": " << band.name().toStdString() << " on " << background.name().toStdString();
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -251,7 +252,10 @@ protected:
                 if (button->isSeparator())
                     continue;
                 EXPECT_EQ(toolBar->widgetForAction(button)->focusPolicy(), Qt::StrongFocus) << "reached by Tab";
-                EXPECT_EQ(button->shortcut(), QKeySequence::mnemonic(button->text())) << "and by Alt";
+                const auto* shown = qobject_cast<QToolButton*>(toolBar->widgetForAction(button));
+                EXPECT_FALSE(QKeySequence::mnemonic(shown->text()).isEmpty()) << "its letter underlined";
+                EXPECT_EQ(QKeySequence::mnemonic(shown->text()), QKeySequence::mnemonic(button->text()))
+                    << "and answering Alt";
             }
             close->trigger();
         });

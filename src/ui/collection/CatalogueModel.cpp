@@ -172,6 +172,11 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const
         if (index.column() == Thumbnail && entry.Readable() && pictures_)
             return pictures_(entry);
         return {};
+    case Qt::AccessibleTextRole:
+        // The picture has no text of its own for a screen reader to say.
+        if (index.column() == Thumbnail)
+            return QStringLiteral("Миниатюра: %1").arg(Display(entry, entry.Readable() ? Name : File).toString());
+        return {};
     case Qt::ToolTipRole:
         if (!entry.Readable())
             return entry.error;

@@ -211,6 +211,9 @@ QWidget* CollectionPane::MakeFilterBar()
     search_->setPlaceholderText(QStringLiteral("Поиск по названию, описанию и имени файла"));
     search_->setAccessibleName(QStringLiteral("Поиск"));
     search_->setClearButtonEnabled(true);
+    // Qt's clear button is named by its action, which has no text.
+    if (auto* clear = search_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(QStringLiteral("Очистить поиск"));
 
     QList<std::pair<QString, QVariant>> sizes{{QStringLiteral("Любой размер"), {}}};
     for (const auto size : {MapSizeClass::Small, MapSizeClass::Medium, MapSizeClass::Large, MapSizeClass::ExtraLarge,
@@ -271,6 +274,9 @@ QWidget* CollectionPane::MakeViews()
     table_->setColumnWidth(CatalogueModel::Loss, 120);
     table_->setItemDelegateForColumn(CatalogueModel::Thumbnail, new ThumbnailDelegate(kTableThumbnail, false, table_));
     table_->setAccessibleName(QStringLiteral("Карты коллекции"));
+    // Tab steps through the window, not through the table's many cells;
+    // the arrows move inside it.
+    table_->setTabKeyNavigation(false);
 
     grid_ = new QListView(views_);
     grid_->setModel(filtered_);

@@ -56,6 +56,23 @@ void BarKeyEditor::WatchToolbar(QToolBar& toolbar)
     if (!refocus_ || refocus_->key != toolbars_.KeyOf(&toolbar))
         return;
     const Selection entry = *std::exchange(refocus_, std::nullopt);
+    FocusButton(toolbar, entry);
+}
+
+void BarKeyEditor::ReturnKeyboardTo(const QString& key, int index)
+{
+    if (!editMode_)
+        return;
+    for (QToolBar* toolbar : toolbars_.Toolbars()) {
+        if (toolbars_.KeyOf(toolbar) == key) {
+            toolbar->window()->activateWindow();
+            FocusButton(*toolbar, Selection{key, index});
+        }
+    }
+}
+
+void BarKeyEditor::FocusButton(QToolBar& toolbar, const Selection& entry)
+{
     Select(entry.key, entry.index);
     // A hidden button cannot take the focus; the toolbar shows its new
     // buttons when it lays them out.
@@ -81,7 +98,8 @@ void BarKeyEditor::ApplyFocusPolicy(QToolBar& toolbar) const
 {
     for (QAction* action : toolbar.actions()) {
         QWidget* button = toolbar.widgetForAction(action);
-        if (button && ToolbarHost::IndexOf(toolbar, action) >= 0)
+        // A separator is arranged through its button's menu ("Начать группу").
+        if (button && ToolbarHost::IndexOf(toolbar, action) >= 0 && !action->isSeparator())
             button->setFocusPolicy(editMode_ ? Qt::StrongFocus : Qt::NoFocus);
     }
 }
@@ -151,8 +169,6 @@ bool BarKeyEditor::OnButtonKey(QToolButton& button, const QKeyEvent& key)
         return false;
     Select(entry->key, entry->index);
     if (AsksForMenu(key)) {
-        refocus_ = entry;
-        // The menu's choices rebuild the toolbar, this button included.
         QTimer::singleShot(0, this, [this, entry = *entry, at = button.mapToGlobal(QPoint(0, button.height()))] {
             emit buttonMenuRequested(entry.key, entry.index, at);
         });

@@ -38,6 +38,10 @@ public:
     // The entry chosen last in edit mode, while it is still there.
     std::optional<Selection> Selected() const;
     void Select(const QString& key, int index);
+    // In edit mode, gives the keyboard to the button of entry `index` of
+    // toolbar `key`, in its toolbar as it is built now: after the button's
+    // menu, and the dialogs it opens, have closed.
+    void ReturnKeyboardTo(const QString& key, int index);
 
 signals:
     // The Menu key or Shift+F10 on a button in edit mode.
@@ -53,6 +57,7 @@ private:
     // Takes `entry` `step` places on; without a step, removes it.
     void Change(const Selection& entry, std::optional<int> step);
     void ApplyFocusPolicy(QToolBar& toolbar) const;
+    void FocusButton(QToolBar& toolbar, const Selection& entry);
 
     CommandBarSet& bars_;
     const ToolbarHost& toolbars_;

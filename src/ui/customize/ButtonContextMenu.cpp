@@ -57,9 +57,9 @@ void ShowButtonContextMenu(Customization& customization, const CommandCatalogue&
     } else if (chosen == name) {
         bool ok = false;
         const QString defaultName = catalogue.Name(item.id);
-        const QString text = QInputDialog::getText(parent, CustomizeStrings::ButtonName().remove(QStringLiteral("...")),
-                                                   CustomizeStrings::ButtonText(), QLineEdit::Normal,
-                                                   item.text.isEmpty() ? defaultName : item.text, &ok);
+        const QString text = QInputDialog::getText(
+            parent, CustomizeStrings::ButtonName().remove(QStringLiteral("...")).remove('&'),
+            CustomizeStrings::ButtonText(), QLineEdit::Normal, item.text.isEmpty() ? defaultName : item.text, &ok);
         if (!ok)
             return;
         changed.text = text.trimmed() == defaultName ? QString() : text.trimmed();

@@ -24,6 +24,7 @@ ButtonImageDialog::ButtonImageDialog(const QIcon& commandPicture, Customization&
     list_->setMovement(QListView::Static);
     list_->setIconSize(QSize(UserImages::kWidth * 2, UserImages::kHeight * 2));
     list_->setGridSize(QSize(UserImages::kWidth * 3, UserImages::kHeight * 3));
+    list_->setAccessibleName(CustomizeStrings::ButtonImageCaption());
     Fill(commandPicture, chosen);
 
     auto* draw = new QPushButton(CustomizeStrings::DrawImage(), this);
@@ -51,11 +52,13 @@ void ButtonImageDialog::Fill(const QIcon& commandPicture, int chosen)
     list_->clear();
     auto* own = new QListWidgetItem(commandPicture, QString(), list_);
     own->setToolTip(CustomizeStrings::CommandImage());
+    own->setData(Qt::AccessibleTextRole, CustomizeStrings::CommandImage());
     own->setData(Qt::UserRole, BarItem::kCommandPicture);
     list_->setCurrentItem(own);
     for (int index = 0; index < images.Count(); ++index) {
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(images.Image(index))), QString(), list_);
         item->setData(Qt::UserRole, index);
+        item->setData(Qt::AccessibleTextRole, CustomizeStrings::UserImageName(index + 1));
         if (index == chosen)
             list_->setCurrentItem(item);
     }

@@ -2,8 +2,10 @@
 
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/CustomizeStrings.h"
+#include "ui/customize/UserImages.h"
 
 #include <QAction>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -63,8 +65,9 @@ std::vector<int> CommandCatalogue::AllCommands() const
 
 QString CommandCatalogue::Name(int command) const
 {
+    // A command that is in no menu goes by the short name of its prompt.
     const QAction* action = commands_.Action(command);
-    for (const QString& text : {action->text(), action->statusTip()}) {
+    for (const QString& text : {action->text(), action->toolTip()}) {
         if (!text.isEmpty())
             return Plain(text);
     }
@@ -74,3 +77,13 @@ QString CommandCatalogue::Name(int command) const
 QString CommandCatalogue::Description(int command) const { return commands_.Action(command)->statusTip(); }
 
 QIcon CommandCatalogue::Icon(int command) const { return commands_.Action(command)->icon(); }
+
+QIcon CommandCatalogue::ListIcon(int command) const
+{
+    const QIcon icon = Icon(command);
+    if (!icon.isNull())
+        return icon;
+    QPixmap blank(UserImages::kWidth, UserImages::kHeight);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}

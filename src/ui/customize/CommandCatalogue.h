@@ -32,6 +32,9 @@ public:
     QString Name(int command) const;
     QString Description(int command) const;
     QIcon Icon(int command) const;
+    // The picture for a list of commands: a command without one gets a blank
+    // picture, so that the names line up.
+    QIcon ListIcon(int command) const;
 
 private:
     CommandTable& commands_;

@@ -2,6 +2,7 @@
 
 #include "ui/customize/BarDragEditor.h"
 #include "ui/customize/BarKeyEditor.h"
+#include "ui/customize/ControlLabel.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeStrings.h"
 #include "ui/customize/MenuHost.h"
@@ -94,7 +95,7 @@ CommandsPage::CommandsPage(CustomizationManager& manager, QWidget* parent) : QWi
         if (row < 0)
             return;
         for (const int command : catalogueCategories[row].commands) {
-            auto* item = new QListWidgetItem(catalogue.Icon(command), catalogue.Name(command), commands);
+            auto* item = new QListWidgetItem(catalogue.ListIcon(command), catalogue.Name(command), commands);
             item->setData(kCommandRole, command);
             item->setToolTip(catalogue.Description(command));
         }
@@ -126,10 +127,8 @@ CommandsPage::CommandsPage(CustomizationManager& manager, QWidget* parent) : QWi
         // The next command goes after this one.
         manager.KeyEditor().Select(key, bars.Bar(key).IndexOf(added));
     });
-    auto* addTo = new QLabel(CustomizeStrings::AddTo(), this);
-    addTo->setBuddy(targets);
-    auto* placeLabel = new QLabel(CustomizeStrings::Place(), this);
-    placeLabel->setBuddy(place);
+    QLabel* addTo = ControlLabel(CustomizeStrings::AddTo(), targets, this);
+    QLabel* placeLabel = ControlLabel(CustomizeStrings::Place(), place, this);
     auto* adding = new QHBoxLayout;
     adding->addWidget(addTo);
     adding->addWidget(targets, 2);
@@ -138,12 +137,8 @@ CommandsPage::CommandsPage(CustomizationManager& manager, QWidget* parent) : QWi
     adding->addWidget(add);
 
     auto* layout = new QGridLayout(this);
-    auto* categoriesLabel = new QLabel(CustomizeStrings::Categories(), this);
-    categoriesLabel->setBuddy(categories);
-    auto* commandsLabel = new QLabel(CustomizeStrings::CommandList(), this);
-    commandsLabel->setBuddy(commands);
-    layout->addWidget(categoriesLabel, 0, 0);
-    layout->addWidget(commandsLabel, 0, 1);
+    layout->addWidget(ControlLabel(CustomizeStrings::Categories(), categories, this), 0, 0);
+    layout->addWidget(ControlLabel(CustomizeStrings::CommandList(), commands, this), 0, 1);
     layout->addWidget(categories, 1, 0);
     layout->addWidget(commands, 1, 1);
     layout->addWidget(new QLabel(CustomizeStrings::Description(), this), 2, 0, 1, 2);

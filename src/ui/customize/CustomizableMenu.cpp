@@ -4,9 +4,12 @@
 #include "ui/customize/Customization.h"
 #include "ui/customize/MenuHost.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -29,6 +32,42 @@ QIcon DoubleChevron(const QColor& colour)
     return QIcon(pixmap);
 }
 
+// While menus are arranged, the keys select greyed items too, as the mouse
+// does, so that they can be moved and deleted by key.
+class ArrangingStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle* Arranging()
+{
+    static QPointer<ArrangingStyle> style;
+    if (!style) {
+        style = new ArrangingStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+// The band's share of the text colour: a shade between background and text
+// shows on light and dark menus alike, where a lightened grey turns white.
+constexpr int kBandInkPercent = 15;
+
+QColor BandColour(const QPalette& palette)
+{
+    const QColor background = palette.color(QPalette::Window);
+    const QColor ink = palette.color(QPalette::WindowText);
+    const auto towardInk = [](int from, int to) { return from + (to - from) * kBandInkPercent / 100; };
+    return QColor(towardInk(background.red(), ink.red()), towardInk(background.green(), ink.green()),
+                  towardInk(background.blue(), ink.blue()));
+}
+
 } // namespace
 
 CustomizableMenu* CustomizableMenu::Create(MenuHost& host, const QString& key, bool personalized, QWidget* parent)
@@ -43,10 +82,11 @@ CustomizableMenu::CustomizableMenu(MenuHost& host, QString key, bool personalize
 {
     setTitle(host_.Model().Bars().Bar(key_).Title());
     expandItem_->setIcon(DoubleChevron(palette().color(QPalette::WindowText)));
-    expandItem_->setToolTip(QStringLiteral("Развернуть меню"));
+    // Its text names it to screen readers, which read a menu item by its text alone.
+    expandItem_->setText(QStringLiteral("Развернуть меню"));
+    expandItem_->setToolTip(expandItem_->text());
 
     expandTimer_.setSingleShot(true);
-    expandTimer_.setInterval(kExpandDelayMs);
     connect(&expandTimer_, &QTimer::timeout, this, [this] {
         if (isVisible() && hasHiddenItems_)
             Expand();
@@ -82,19 +122,19 @@ void CustomizableMenu::OnAboutToShow()
     setWindowFlag(Qt::NoDropShadowWindowHint, !host_.Model().Options().menuShadows);
     Rebuild();
     if (hasHiddenItems_ && host_.Model().Options().fullMenusAfterDelay)
-        expandTimer_.start();
+        expandTimer_.start(host_.ExpandDelay());
 }
 
 void CustomizableMenu::Expand()
 {
-    QAction* selected = activeAction();
     expanded_ = true;
     Rebuild();
-    if (!isVisible())
-        return;
-    if (selected && selected != expandItem_ && actions().contains(selected))
-        setActiveAction(selected);
-    else if (QAction* first = FirstMarkedItem())
+}
+
+void CustomizableMenu::ExpandToHiddenItems()
+{
+    Expand();
+    if (QAction* first = FirstMarkedItem(); first && isVisible())
         setActiveAction(first);
 }
 
@@ -114,7 +154,7 @@ void CustomizableMenu::keyPressEvent(QKeyEvent* event)
         event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     const bool expandAtOnce = event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::ControlModifier);
     if (hasHiddenItems_ && ((onExpandItem && choose) || expandAtOnce)) {
-        Expand();
+        ExpandToHiddenItems();
         event->accept();
         return;
     }
@@ -125,29 +165,32 @@ void CustomizableMenu::keyPressEvent(QKeyEvent* event)
 void CustomizableMenu::mouseReleaseEvent(QMouseEvent* event)
 {
     if (hasHiddenItems_ && event->button() == Qt::LeftButton && actionAt(event->position().toPoint()) == expandItem_) {
-        Expand();
+        ExpandToHiddenItems();
         event->accept();
         return;
     }
     QMenu::mouseReleaseEvent(event);
 }
 
+// The items that stay are left in place, so that the one under the pointer
+// or the keyboard keeps its highlight and its prompt while others come or go.
 void CustomizableMenu::Rebuild()
 {
-    // The expand item is the menu's own and would go with clear().
-    removeAction(expandItem_);
-    clear();
+    if ((style() == Arranging()) != host_.EditMode())
+        setStyle(host_.EditMode() ? Arranging() : nullptr);
     marked_.clear();
     barIndex_.clear();
     hasHiddenItems_ = false;
     const bool everything = ShowsEverything();
+    QList<QAction*> shown;
+    int separators = 0;
     bool separatorDue = false;
     int index = 0;
     const auto add = [&](QAction* action) {
         if (separatorDue)
-            addSeparator();
+            shown += SeparatorItem(separators++);
         separatorDue = false;
-        addAction(action);
+        shown += action;
         barIndex_[action] = index;
     };
     const std::vector<BarItem>& items = host_.Model().Bars().Bar(key_).Items();
@@ -155,7 +198,7 @@ void CustomizableMenu::Rebuild()
         const BarItem& item = items[index];
         switch (item.kind) {
         case BarItem::Kind::Separator:
-            separatorDue = !actions().isEmpty();
+            separatorDue = !shown.isEmpty();
             break;
         case BarItem::Kind::Submenu:
             if (CustomizableMenu* submenu = Submenu(item.id))
@@ -180,9 +223,33 @@ void CustomizableMenu::Rebuild()
         }
     }
     if (hasHiddenItems_)
-        addAction(expandItem_);
+        shown += expandItem_;
+    ShowItems(shown);
     if (isVisible())
         adjustSize();
+}
+
+void CustomizableMenu::ShowItems(const QList<QAction*>& shown)
+{
+    for (QAction* action : actions()) {
+        if (!shown.contains(action))
+            removeAction(action);
+    }
+    for (int place = 0; place < shown.size(); ++place) {
+        const QList<QAction*> present = actions();
+        if (present.value(place) != shown[place])
+            insertAction(present.value(place), shown[place]);
+    }
+}
+
+QAction* CustomizableMenu::SeparatorItem(int number)
+{
+    while (separators_.size() <= number) {
+        auto* separator = new QAction(this);
+        separator->setSeparator(true);
+        separators_ += separator;
+    }
+    return separators_[number];
 }
 
 CustomizableMenu* CustomizableMenu::Submenu(int index)
@@ -198,15 +265,15 @@ CustomizableMenu* CustomizableMenu::Submenu(int index)
     return Create(host_, key, personalized_, this);
 }
 
-// The items shown only because the menu was expanded carry a lighter band
-// beside their icons; their text stays as readable as any other item's.
+// The items shown only because the menu was expanded carry a band beside
+// their icons; their text stays as readable as any other item's.
 void CustomizableMenu::paintEvent(QPaintEvent* event)
 {
     QMenu::paintEvent(event);
     if (marked_.isEmpty())
         return;
     QPainter painter(this);
-    const QColor band = palette().color(QPalette::Window).lighter(112);
+    const QColor band = BandColour(palette());
     for (QAction* action : marked_) {
         if (action == activeAction())
             continue; // the highlight marks it enough

@@ -16,8 +16,6 @@ class MenuHost;
 class CustomizableMenu : public QMenu {
     Q_OBJECT
 public:
-    static constexpr int kExpandDelayMs = 2500;
-
     // A menu built on the declared `key` of `host`, announced to the host's
     // followers; `personalized` menus hide the commands the personalisation
     // leaves out until expanded.
@@ -29,10 +27,12 @@ public:
 
     // Fills the menu from its bar as it stands.
     void Rebuild();
-    // Shows every item, the ones that were hidden marked. The selection stays
-    // on its item, or, if that was the expand item, goes to the first item
-    // that was hidden.
+    // Shows every item, the ones that were hidden marked, where they belong
+    // among the others; the item selected stays selected.
     void Expand();
+    // Expands the menu, as the user asked to, and selects the first item
+    // that was hidden.
+    void ExpandToHiddenItems();
 
     bool HasHiddenItems() const { return hasHiddenItems_; }
     // The items shown only because the menu was expanded.
@@ -53,6 +53,11 @@ private:
     CustomizableMenu* Submenu(int index);
     bool ShowsEverything() const;
     QAction* FirstMarkedItem() const;
+    // Puts `shown` in the menu in this order, leaving in place the items
+    // that were there already.
+    void ShowItems(const QList<QAction*>& shown);
+    // The menu's own separator item `number`, made the first time it is needed.
+    QAction* SeparatorItem(int number);
 
     MenuHost& host_;
     QString key_;
@@ -62,5 +67,6 @@ private:
     QSet<QAction*> marked_;
     QHash<const QAction*, int> barIndex_;
     QAction* expandItem_;
+    QList<QAction*> separators_;
     QTimer expandTimer_;
 };

@@ -46,6 +46,9 @@ CustomizationManager::CustomizationManager(QMainWindow& window, CommandTable& co
             [this](CustomizableMenu* menu) { keyEditor_->WatchMenu(*menu); });
     const auto showButtonMenu = [this](const QString& key, int index, const QPoint& at) {
         ShowButtonContextMenu(customization_, catalogue_, key, index, at, &window_);
+        // Its choices rebuild the toolbar, and its dialogs leave the
+        // keyboard wherever the desktop puts it.
+        keyEditor_->ReturnKeyboardTo(key, index);
     };
     connect(dragEditor_, &BarDragEditor::buttonMenuRequested, this, showButtonMenu);
     connect(keyEditor_, &BarKeyEditor::buttonMenuRequested, this, showButtonMenu);
@@ -97,9 +100,10 @@ void CustomizationManager::ShowMenuForEditing(const QString& key, const QPoint& 
         }
     }
     CustomizableMenu* menu = CustomizableMenu::Create(*menus_, key, false, nullptr);
-    // A window rather than a popup, so it stays open while commands are
-    // dragged from the dialog.
-    menu->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+    // Shown as a popup, without a title bar and its buttons, but as a
+    // window of its own, so it stays open while commands are dragged from
+    // the dialog.
+    menu->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     menu->setWindowTitle(menu->title().remove('&'));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->move(at);

@@ -18,11 +18,11 @@ CustomizeDialog::CustomizeDialog(CustomizationManager& manager, QWidget* parent)
     setWindowTitle(CustomizeStrings::DialogCaption());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    pages_->addTab(new CommandsPage(manager, this), CustomizeStrings::CommandsPage());
-    pages_->addTab(new ToolbarsPage(manager, this), CustomizeStrings::ToolbarsPage());
-    pages_->addTab(new KeyboardPage(manager, this), CustomizeStrings::KeyboardPage());
-    pages_->addTab(new MenuPage(manager, this), CustomizeStrings::MenuPage());
-    pages_->addTab(new OptionsPage(manager, this), CustomizeStrings::OptionsPage());
+    pages_->addTab(new CommandsPage(manager, this), CustomizeStrings::CommandsTab());
+    pages_->addTab(new ToolbarsPage(manager, this), CustomizeStrings::ToolbarsTab());
+    pages_->addTab(new KeyboardPage(manager, this), CustomizeStrings::KeyboardTab());
+    pages_->addTab(new MenuPage(manager, this), CustomizeStrings::MenuTab());
+    pages_->addTab(new OptionsPage(manager, this), CustomizeStrings::OptionsTab());
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(CustomizeStrings::Close(), QDialogButtonBox::RejectRole);

@@ -1,5 +1,6 @@
 #include "ui/customize/KeyboardPage.h"
 
+#include "ui/customize/ControlLabel.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeStrings.h"
 
@@ -7,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,19 +55,30 @@ KeyboardPage::KeyboardPage(CustomizationManager& manager, QWidget* parent)
     for (QPushButton* button : {assign_, remove_, resetAll})
         buttons->addWidget(button);
     buttons->addStretch();
+    // The shortcut editor's own line takes the focus and is what a screen
+    // reader meets.
+    auto* typed = newKeys_->findChild<QLineEdit*>();
+    // Each column stacks its labels on their controls, so that no row of
+    // one column opens a gap in the other.
+    auto* commandColumn = new QVBoxLayout;
+    commandColumn->addWidget(ControlLabel(CustomizeStrings::Category(), categories_, this));
+    commandColumn->addWidget(categories_);
+    commandColumn->addWidget(ControlLabel(CustomizeStrings::Commands(), commands_, this));
+    commandColumn->addWidget(commands_, 1);
+    auto* keyColumn = new QVBoxLayout;
+    keyColumn->addWidget(ControlLabel(CustomizeStrings::CurrentKeys(), keys_, this));
+    keyColumn->addWidget(keys_, 1);
+    keyColumn->addWidget(ControlLabel(CustomizeStrings::NewKeys(), newKeys_, this));
+    if (typed)
+        typed->setAccessibleName(newKeys_->accessibleName());
+    keyColumn->addWidget(newKeys_);
+    keyColumn->addWidget(takenBy_);
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(CustomizeStrings::Category(), this), 0, 0);
-    layout->addWidget(categories_, 1, 0);
-    layout->addWidget(new QLabel(CustomizeStrings::Commands(), this), 2, 0);
-    layout->addWidget(commands_, 3, 0, 5, 1);
-    layout->addWidget(new QLabel(CustomizeStrings::CurrentKeys(), this), 0, 1);
-    layout->addWidget(keys_, 1, 1, 3, 1);
-    layout->addWidget(new QLabel(CustomizeStrings::NewKeys(), this), 4, 1);
-    layout->addWidget(newKeys_, 5, 1);
-    layout->addWidget(takenBy_, 6, 1);
-    layout->addLayout(buttons, 0, 2, 8, 1);
-    layout->addWidget(new QLabel(CustomizeStrings::Description(), this), 8, 0, 1, 3);
-    layout->addWidget(description_, 9, 0, 1, 3);
+    layout->addLayout(commandColumn, 0, 0);
+    layout->addLayout(keyColumn, 0, 1);
+    layout->addLayout(buttons, 0, 2);
+    layout->addWidget(new QLabel(CustomizeStrings::Description(), this), 1, 0, 1, 3);
+    layout->addWidget(description_, 2, 0, 1, 3);
     ShowCommands(0);
 }
 
@@ -89,7 +102,7 @@ void KeyboardPage::ShowCommands(int category)
     if (category < 0 || category >= static_cast<int>(categories.size()))
         return;
     for (const int command : categories[category].commands) {
-        auto* item = new QListWidgetItem(catalogue.Icon(command), catalogue.Name(command), commands_);
+        auto* item = new QListWidgetItem(catalogue.ListIcon(command), catalogue.Name(command), commands_);
         item->setData(kCommandRole, command);
     }
     commands_->setCurrentRow(0);

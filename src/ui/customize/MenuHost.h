@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -42,6 +43,11 @@ public:
     // never hidden.
     void SetExpansion(int command, Expansion expansion);
 
+    // How long a menu with hidden items stays open before it shows them all
+    // by itself (when the options ask for it).
+    void SetExpandDelay(std::chrono::milliseconds delay) { expandDelay_ = delay; }
+    std::chrono::milliseconds ExpandDelay() const { return expandDelay_; }
+
     // While the window is customised, menus show all their items.
     void SetEditMode(bool on);
     bool EditMode() const { return editMode_; }
@@ -65,4 +71,5 @@ private:
     MenuPersonalization personalization_;
     std::map<int, Expansion> expansions_;
     bool editMode_ = false;
+    std::chrono::milliseconds expandDelay_{2500};
 };

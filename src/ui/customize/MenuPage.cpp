@@ -1,5 +1,6 @@
 #include "ui/customize/MenuPage.h"
 
+#include "ui/customize/ControlLabel.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeStrings.h"
 #include "ui/customize/MenuHost.h"
@@ -38,7 +39,7 @@ MenuPage::MenuPage(CustomizationManager& manager, QWidget* parent) : QWidget(par
     });
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(CustomizeStrings::Menus(), this), 0, 0);
+    layout->addWidget(ControlLabel(CustomizeStrings::Menus(), menus, this), 0, 0);
     layout->addWidget(menus, 1, 0);
     layout->addWidget(show, 1, 1);
     layout->addWidget(reset, 1, 2);

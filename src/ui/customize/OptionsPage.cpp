@@ -1,5 +1,6 @@
 #include "ui/customize/OptionsPage.h"
 
+#include "ui/customize/ControlLabel.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeStrings.h"
 
@@ -63,7 +64,7 @@ OptionsPage::OptionsPage(CustomizationManager& manager, QWidget* parent) : QWidg
     auto* other = new QGroupBox(CustomizeStrings::Other(), this);
     auto* otherLayout = new QFormLayout(other);
     otherLayout->addRow(textLabels);
-    otherLayout->addRow(CustomizeStrings::MenuAnimation(), animation);
+    otherLayout->addRow(ControlLabel(CustomizeStrings::MenuAnimation(), animation, other), animation);
     otherLayout->addRow(shadows);
     auto* quickArrange = new QLabel(CustomizeStrings::QuickArrangeHint(), other);
     quickArrange->setWordWrap(true);

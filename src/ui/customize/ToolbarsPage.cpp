@@ -1,5 +1,6 @@
 #include "ui/customize/ToolbarsPage.h"
 
+#include "ui/customize/ControlLabel.h"
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/CustomizeStrings.h"
 #include "ui/customize/ToolbarHost.h"
@@ -51,7 +52,7 @@ ToolbarsPage::ToolbarsPage(CustomizationManager& manager, QWidget* parent)
         buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(CustomizeStrings::Toolbars(), this), 0, 0);
+    layout->addWidget(ControlLabel(CustomizeStrings::Toolbars(), panes_, this), 0, 0);
     layout->addWidget(panes_, 1, 0);
     layout->addLayout(buttons, 1, 1);
     layout->addWidget(labels_, 2, 0, 1, 2);

@@ -32,6 +32,8 @@ public:
     explicit PixelCanvas(const QImage& start, QWidget* parent) : QWidget(parent), image_(Fitted(start))
     {
         setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(CustomizeStrings::ImageEditorCaption());
+        setAccessibleDescription(QStringLiteral("Стрелки двигают курсор по точкам значка, пробел рисует или заливает"));
         setFixedSize(UserImages::kWidth * kZoom + 1, UserImages::kHeight * kZoom + 1);
     }
 
@@ -133,18 +135,44 @@ private:
 
 namespace {
 
-// The sixteen colours of the standard palette.
-const QColor kStandardColours[] = {
-    Qt::black,    Qt::darkRed, Qt::darkGreen, Qt::darkYellow, Qt::darkBlue, Qt::darkMagenta, Qt::darkCyan, Qt::gray,
-    Qt::darkGray, Qt::red,     Qt::green,     Qt::yellow,     Qt::blue,     Qt::magenta,     Qt::cyan,     Qt::white,
+// The sixteen colours of the standard palette, with the names a screen
+// reader says for them.
+const struct {
+    QColor colour;
+    const char* name;
+} kStandardColours[] = {
+    {Qt::black, "Чёрный"},
+    {Qt::darkRed, "Тёмно-красный"},
+    {Qt::darkGreen, "Тёмно-зелёный"},
+    {Qt::darkYellow, "Оливковый"},
+    {Qt::darkBlue, "Тёмно-синий"},
+    {Qt::darkMagenta, "Фиолетовый"},
+    {Qt::darkCyan, "Сине-зелёный"},
+    {Qt::gray, "Светло-серый"},
+    {Qt::darkGray, "Серый"},
+    {Qt::red, "Красный"},
+    {Qt::green, "Зелёный"},
+    {Qt::yellow, "Жёлтый"},
+    {Qt::blue, "Синий"},
+    {Qt::magenta, "Пурпурный"},
+    {Qt::cyan, "Голубой"},
+    {Qt::white, "Белый"},
 };
 
-QPushButton* ColourButton(const QColor& colour, QWidget* parent)
+// A swatch of the palette; the one of the current colour is checked and
+// framed in the highlight colour, the focused one outlined.
+QPushButton* ColourButton(const QColor& colour, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setFixedSize(22, 22);
-    button->setStyleSheet(QStringLiteral("background-color: %1").arg(colour.name()));
-    button->setToolTip(colour.name());
+    button->setCheckable(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid palette(dark); }"
+                                         "QPushButton:focus { border: 2px dotted palette(text); }"
+                                         "QPushButton:checked { border: 3px solid palette(highlight); }"
+                                         "QPushButton:checked:focus { border: 3px dotted palette(highlight); }")
+                              .arg(colour.name()));
+    button->setToolTip(name);
+    button->setAccessibleName(name);
     return button;
 }
 
@@ -159,12 +187,6 @@ UserImageEditor::UserImageEditor(const QImage& start, QWidget* parent)
     pencil->setChecked(true);
     connect(fill_, &QRadioButton::toggled, this, [this](bool on) { canvas_->fill = on; });
 
-    auto* palette = new QGridLayout;
-    for (int i = 0; i < 16; ++i) {
-        QPushButton* button = ColourButton(kStandardColours[i], this);
-        connect(button, &QPushButton::clicked, this, [this, i] { SetColour(kStandardColours[i]); });
-        palette->addWidget(button, i / 8, i % 8);
-    }
     auto* custom = new QPushButton(CustomizeStrings::OtherColour(), this);
     connect(custom, &QPushButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(canvas_->colour, this);
@@ -179,9 +201,30 @@ UserImageEditor::UserImageEditor(const QImage& start, QWidget* parent)
         if (!path.isEmpty())
             Import(path);
     });
+    auto* palette = new QGridLayout;
+    for (int i = 0; i < 16; ++i) {
+        const auto& [colour, name] = kStandardColours[i];
+        QPushButton* button = ColourButton(colour, QString::fromUtf8(name), this);
+        connect(button, &QPushButton::clicked, this, [this, colour = colour] { SetColour(colour); });
+        palette->addWidget(button, i / 8, i % 8);
+        swatches_ += button;
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    // Tab goes down the tools as they stand, the picture first.
+    QWidget* previous = canvas_;
+    for (QWidget* next : std::initializer_list<QWidget*>{pencil, fill_, custom, clear, import}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    for (QPushButton* swatch : swatches_) {
+        setTabOrder(previous, swatch);
+        previous = swatch;
+    }
+    setTabOrder(previous, buttons);
+    MarkColour(canvas_->colour);
 
     auto* tools = new QVBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{pencil, fill_, custom, clear, import})
@@ -202,7 +245,14 @@ QImage UserImageEditor::Image() const { return canvas_->Image(); }
 void UserImageEditor::SetColour(const QColor& colour)
 {
     canvas_->colour = colour;
+    MarkColour(colour);
     canvas_->setFocus();
+}
+
+void UserImageEditor::MarkColour(const QColor& colour)
+{
+    for (int i = 0; i < swatches_.size(); ++i)
+        swatches_[i]->setChecked(kStandardColours[i].colour.rgb() == colour.rgb());
 }
 
 void UserImageEditor::SetFillTool(bool fill) { fill_->setChecked(fill); }

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QList>
 
 class PixelCanvas;
+class QPushButton;
 class QRadioButton;
 
 // Draws a 16 x 15 button picture pixel by pixel: a pencil, a fill, the 16
@@ -16,6 +18,8 @@ public:
     UserImageEditor(const QImage& start, QWidget* parent = nullptr);
 
     QImage Image() const;
+    // The colour the picture is drawn in, marked on the palette when it is
+    // one of its own.
     void SetColour(const QColor& colour);
     void SetFillTool(bool fill);
     // Puts the picture in `path` in the editor, scaled; false, after telling
@@ -23,6 +27,9 @@ public:
     bool Import(const QString& path);
 
 private:
+    void MarkColour(const QColor& colour);
+
     PixelCanvas* canvas_;
     QRadioButton* fill_;
+    QList<QPushButton*> swatches_;
 };

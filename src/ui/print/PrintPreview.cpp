@@ -62,8 +62,9 @@ void PrintPreview::AddToolbarActions(const QList<QAction*>& actions)
     MakeReachableByKeyboard();
 }
 
-// Every button takes the focus, in order, before the pages, and answers Alt
-// with its underlined letter.
+// Every button takes the focus, in order, before the pages, and shows and
+// answers its underlined letter: a button labelled from its action's text
+// would drop the letter's mark.
 void PrintPreview::MakeReachableByKeyboard()
 {
     QWidget* previous = nullptr;
@@ -72,9 +73,7 @@ void PrintPreview::MakeReachableByKeyboard()
         if (action->isSeparator() || !button)
             continue;
         button->setFocusPolicy(Qt::StrongFocus);
-        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
-        if (!mnemonic.isEmpty() && action->shortcut().isEmpty())
-            action->setShortcut(mnemonic);
+        action->setIconText(action->text().section('\t', 0, 0));
         if (previous)
             setTabOrder(previous, button);
         previous = button;

@@ -22,6 +22,7 @@
 #include "ui/customize/MenuHost.h"
 #include "ui/print/DocumentPrinter.h"
 #include "ui/window/AboutDlg.h"
+#include "ui/window/FocusFrameStyle.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/ObjectCommands.h"
 #include "ui/window/ObjectListCommands.h"
@@ -130,6 +131,7 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
         if (!document_->GetPathName().isEmpty())
             recentFiles_.Add(document_->GetPathName());
     });
+    QApplication::instance()->installEventFilter(&dialogTitleWidth_);
     LoadPictures();
 }
 
@@ -138,6 +140,7 @@ CVelmoraApp::~CVelmoraApp() = default;
 bool CVelmoraApp::InitInstance(const QString& startMap)
 {
     InstallTranslations();
+    FocusFrameStyle::Install();
     recentFiles_.Load(settings_);
     SearchForGameOnce(settings_, UsualGameFolders(QDir::homePath()), ImportedTerrainPath());
     previewPages_ = settings_.value(kPreviewPagesKey, 0).toInt();

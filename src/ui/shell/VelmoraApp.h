@@ -10,6 +10,7 @@
 #include "ui/shell/HandOverQueue.h"
 #include "ui/shell/PendingRequests.h"
 #include "ui/shell/SettingsFile.h"
+#include "ui/window/DialogTitleWidth.h"
 #include "ui/window/RecentFileList.h"
 
 #include <QObject>
@@ -146,6 +147,7 @@ private:
     // While TellFailuresTogether runs: the failures met so far.
     std::optional<std::vector<FileFailure>> gatheredFailures_;
     FileChangeWatcher fileWatcher_;
+    DialogTitleWidth dialogTitleWidth_;
     OverviewPane* overview_ = nullptr;     // owned by the frame
     CollectionPane* collection_ = nullptr; // owned by the frame
     ObjectListPane* objectList_ = nullptr; // owned by the frame

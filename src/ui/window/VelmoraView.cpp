@@ -6,6 +6,7 @@
 #include "core/render/TerrainAtlasSource.h"
 #include "core/render/TileAtlas.h"
 #include "core/render/ZoomGeometry.h"
+#include "ui/window/FocusFrameStyle.h"
 #include "ui/window/WaterAnimation.h"
 
 #include <QContextMenuEvent>
@@ -47,6 +48,9 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent)
     viewport()->setMouseTracking(true);
     markTimer.setSingleShot(true);
     connect(&markTimer, &QTimer::timeout, this, &CVelmoraView::EndMark);
+    setAccessibleName(QStringLiteral("Карта"));
+    setAccessibleDescription(QStringLiteral(
+        "Стрелки, Page Up, Page Down, Home и End прокручивают карту; Shift+F10 открывает её контекстное меню"));
     UpdateScrollBars();
 }
 
@@ -275,6 +279,10 @@ void CVelmoraView::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(Qt::yellow, 1));
         painter.drawRect(ring);
     }
+    if (focusShown && hasFocus()) {
+        painter.resetTransform();
+        FocusFrameStyle::DrawFrame(painter, viewport()->rect(), palette());
+    }
 }
 
 void CVelmoraView::MarkTile(QPoint tile, std::chrono::milliseconds duration)
@@ -303,6 +311,41 @@ QRect CVelmoraView::MarkRect() const
         .adjusted(-kMargin, -kMargin, kMargin, kMargin);
 }
 
+// The frame shows when the keyboard brought the focus, as a user moving
+// through the window needs to see where it went; a click, or the program
+// giving the map its keys, needs no frame around the map.
+void CVelmoraView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        focusShown = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break; // back as it was
+    default:
+        focusShown = false;
+        break;
+    }
+    viewport()->update(FocusFrame());
+}
+
+void CVelmoraView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(FocusFrame());
+}
+
+QRegion CVelmoraView::FocusFrame() const
+{
+    const QRect whole = viewport()->rect();
+    const int width = FocusFrameStyle::kWidth;
+    return QRegion(whole).subtracted(whole.adjusted(width, width, -width, -width));
+}
+
 void CVelmoraView::resizeEvent(QResizeEvent*)
 {
     // The fitted map follows the window; a centred one moves with its middle.
@@ -315,12 +358,22 @@ void CVelmoraView::scrollContentsBy(int dx, int dy)
 {
     // What is already drawn moves along; only what comes into view is painted.
     viewport()->scroll(dx, dy);
+    // The focus frame stays at the edges while the map moves under it.
+    if (focusShown && hasFocus())
+        viewport()->update(FocusFrame() + FocusFrame().translated(dx, dy));
     ReportVisibleTiles();
     ReportPointerAgain();
 }
 
 void CVelmoraView::keyPressEvent(QKeyEvent* event)
 {
+    // Shift+F10 is the menu key of keyboards that have none.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint middle = viewport()->rect().center();
+        emit contextMenuRequested(viewport()->mapToGlobal(middle));
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Home:
         TriggerOnBothScrollBars(QAbstractSlider::SliderToMinimum);

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QImage>
+#include <QRegion>
 #include <QTimer>
 
 #include <chrono>
@@ -122,6 +123,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Where a middle-button drag began: the mouse on the viewport, and the
@@ -132,6 +135,8 @@ private:
     };
 
     void LayOut(const CH2Map* map);
+    // The viewport's edges, where the focus frame is drawn.
+    QRegion FocusFrame() const;
     // Changes the scale, keeping the map point under `anchor` in place.
     void Rescale(QPoint anchor, const std::function<void()>& change);
     void DrawFitted(QPainter& painter, const QRect& clipBox, const CH2Map& map);
@@ -164,6 +169,8 @@ private:
     std::optional<QPoint> pointer;
     ObjectMarkerPainter markers;
     bool objectsShown = true;
+    // Whether the focus frame is drawn while the view has the keyboard.
+    bool focusShown = false;
     // The atlas's colour cycle, when its picture is a palette image.
     std::optional<PaletteCycle> waterCycle;
     WaterAnimation* water;
