@@ -50,6 +50,8 @@ OverviewPane::OverviewPane(CommandTable& commands, QWidget* parent) : QDockWidge
     auto* scroll = new FixedWidthScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The keyboard scrolls the pane's texts: a screen reader names what it scrolls.
+    scroll->setAccessibleName(windowTitle());
     auto* body = new QWidget(scroll);
     auto* layout = new QVBoxLayout(body);
     overview_ = new MapOverview(body);
