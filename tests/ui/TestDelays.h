@@ -9,4 +9,11 @@
 // fall within one.
 inline constexpr std::chrono::milliseconds kTestDelay{20};
 
-inline AppDelays TestDelays() { return {kTestDelay, kTestDelay, kTestDelay, kTestDelay}; }
+inline AppDelays TestDelays()
+{
+    return {.fileSettle = kTestDelay,
+            .stateSave = kTestDelay,
+            .requestRetry = kTestDelay,
+            .objectMark = kTestDelay,
+            .recentWhileStepping = kTestDelay};
+}
