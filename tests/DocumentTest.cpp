@@ -180,8 +180,8 @@ TEST_F(DocumentMachinery, AReplacementThatFailsLeavesTheShownMap)
         QString failure;
     } cases[] = {
         {"Short.mp2", kMap.left(300), bad},
-        {"Empty.mp2", {}, bad},
-        {"OtherMagic.mp2", otherMagic, "В файле нет карты."}, // as the collection lists it
+        {"Empty.mp2", {}, "В файле нет карты."}, // as the collection lists it
+        {"OtherMagic.mp2", otherMagic, "В файле нет карты."},
         {"Huge.mp2", EncodeMapFile(20000, 20000, {}), "Не удалось открыть документ."},
     };
     ASSERT_TRUE(Open("Good.mp2", kMap));

@@ -30,10 +30,12 @@ void CVelmoraDoc::Serialize(CArchive& ar)
 
 void CVelmoraDoc::StageContents(CArchive& ar)
 {
+    // Told as the collection tells it, so that one file reads the same in
+    // the list and while stepping: an empty file holds no map either.
+    if (ar.RemainingLength() == 0)
+        throw ReadRefusedException(NoMapInFileText());
     staged_ = std::make_shared<CH2Map>();
     staged_->Serialize(ar, gridCheck);
-    // Told as the collection tells it, so that one file reads the same in
-    // the list and while stepping.
     if (!staged_->tiles)
         throw ReadRefusedException(NoMapInFileText());
     ReadObjectsAfterGrid(ar, *staged_);
