@@ -61,9 +61,13 @@ int main(int argc, char** argv)
                      {{"Thumb::X-Velmora::Name", "Island"}})
         || !cache.StoreFailure(kFuzzedMapPath, kFuzzedMapStamp))
         return 1;
-    const bool moved =
-        QFile::rename(cache.ThumbnailPath(kFuzzedMapPath, ThumbnailCache::Size::Large), seeds.filePath("own.png"))
-        && QFile::rename(cache.FailurePath(kFuzzedMapPath), seeds.filePath("failure.png"));
+    // A rebuild writes the seeds again, and a rename replaces no file.
+    const QString own = seeds.filePath("own.png");
+    const QString failure = seeds.filePath("failure.png");
+    QFile::remove(own);
+    QFile::remove(failure);
+    const bool moved = QFile::rename(cache.ThumbnailPath(kFuzzedMapPath, ThumbnailCache::Size::Large), own)
+                       && QFile::rename(cache.FailurePath(kFuzzedMapPath), failure);
     QDir(seeds.filePath("cache")).removeRecursively();
     return moved ? 0 : 1;
 }
