@@ -134,14 +134,11 @@ void PeakMemoryCatalogueJsonOfSparseMap(benchmark::State& state)
 {
     constexpr int kDeclaredSide = 14654;
     const QTemporaryDir directory;
-    QFile sparse(directory.filePath("sparse.mp2"));
-    // Growing the file by resize leaves a hole where the grid would be.
-    if (!sparse.open(QIODevice::WriteOnly) || sparse.write(EncodeMapFile(kDeclaredSide, kDeclaredSide, {})) < 0
-        || !sparse.resize(CH2Map::kHeaderSize + qint64{kDeclaredSide} * kDeclaredSide * qint64{sizeof(MapTile)})) {
+    const QString sparse = directory.filePath("sparse.mp2");
+    if (!WriteSparseMap(sparse, kDeclaredSide)) {
         state.SkipWithError("could not write the map");
         return;
     }
-    sparse.close();
     ComparePeaks(state, {"--catalog", directory.path(), "--json"}, {"--catalog", directory.path()}, 1.5);
 }
 

@@ -24,6 +24,17 @@ inline QString SampleMapFile(int side, int seed)
     return path;
 }
 
+// A map declaring `side` x `side` tiles whose grid is a hole in the file:
+// vast as the reader sees it, a few kilobytes on disk. False when it could
+// not be written.
+inline bool WriteSparseMap(const QString& path, int side)
+{
+    QFile file(path);
+    // Growing the file by resize leaves a hole where the grid would be.
+    return file.open(QIODevice::WriteOnly) && file.write(EncodeMapFile(side, side, {})) >= 0
+           && file.resize(CH2Map::kHeaderSize + qint64{side} * side * qint64{sizeof(MapTile)});
+}
+
 // The map at `path` read as the window reads it: its grid, and with
 // MapParts::WithObjects what stands on it too.
 enum class MapParts { Terrain, WithObjects };

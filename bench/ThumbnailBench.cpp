@@ -19,7 +19,6 @@
 #include "core/render/TileAtlas.h"
 #include "core/render/TileAtlasLevels.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -72,15 +71,12 @@ void PeakMemoryThumbnailOfSparseMap(benchmark::State& state)
 {
     constexpr int kDeclaredSide = 14654;
     const QTemporaryDir directory;
-    QFile sparse(directory.filePath("sparse.mp2"));
-    // Growing the file by resize leaves a hole where the grid would be.
-    if (!sparse.open(QIODevice::WriteOnly) || sparse.write(EncodeMapFile(kDeclaredSide, kDeclaredSide, {})) < 0
-        || !sparse.resize(CH2Map::kHeaderSize + qint64{kDeclaredSide} * kDeclaredSide * qint64{sizeof(MapTile)})) {
+    const QString sparse = directory.filePath("sparse.mp2");
+    if (!WriteSparseMap(sparse, kDeclaredSide)) {
         state.SkipWithError("could not write the map");
         return;
     }
-    sparse.close();
-    ComparePeaks(state, {"--thumbnail", "256", sparse.fileName(), directory.filePath("sparse.png")},
+    ComparePeaks(state, {"--thumbnail", "256", sparse, directory.filePath("sparse.png")},
                  {"--thumbnail", "256", MapFile(), directory.filePath("real.png")}, 1.5);
 }
 
