@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <csignal>
 
@@ -47,8 +46,8 @@ int main(int argc, char* argv[])
     if (commandLine.action != CommandLine::Action::Window || !commandLine.error.isEmpty()) {
         QCoreApplication app(argc, argv);
         NameTheApplication();
-        QTranslator qtTranslator;
-        InstallRussianTranslations(qtTranslator);
+        ProgramLanguage language;
+        language.Install(Language::Russian);
         qInstallMessageHandler(&KeepQtQuiet);
 #ifdef SIGXFSZ
         // A file-size limit fails the write (told as "Файл слишком велик.")

@@ -1,10 +1,30 @@
 #pragma once
 
-class QTranslator;
+#include <QString>
+#include <QStringView>
+#include <QTranslator>
 
-// Makes Russian the program's language: the default locale, and Qt's own
-// texts (dialog buttons, file-dialog questions, ...) from Qt's Russian
-// translation into `translator`, which must outlive its use. Used by the
-// window and the command line alike. Returns whether Qt's translation was
-// found.
-bool InstallRussianTranslations(QTranslator& translator);
+#include <optional>
+
+// The program's texts are written in Russian; English is a translation the
+// user chooses (never the system's locale).
+enum class Language { Russian, English };
+
+// "ru" and "en", as the command line and the settings write them.
+std::optional<Language> LanguageFromCode(QStringView code);
+QString LanguageCode(Language language);
+
+// Makes a language the program's for the rest of its run: the default
+// locale, the program's own texts and Qt's (dialog buttons, file-dialog
+// questions, ...). Used by the window and the command line alike, before
+// they show a text: texts read earlier stay in the language they had.
+class ProgramLanguage {
+public:
+    // Returns what went wrong, or an empty text: English whose translation
+    // file is missing keeps every text Russian.
+    QString Install(Language language);
+
+private:
+    QTranslator own_;
+    QTranslator qt_;
+};

@@ -3,14 +3,12 @@
 #include "core/render/AtlasPicture.h"
 
 #include "core/map/AtlasGeometry.h"
+#include "core/platform/DataFolder.h"
 #include "core/platform/Exceptions.h"
 #include "core/platform/FileErrors.h"
 #include "core/platform/ReadOnlyFile.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -42,15 +40,7 @@ private:
 
 } // namespace
 
-QString DefaultTerrainPath()
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString installed = programFolder.filePath(QStringLiteral("../share/velmora/Data"));
-    const QString data = programFolder.exists(QStringLiteral("Data")) || !QFileInfo(installed).isDir()
-                             ? programFolder.filePath(QStringLiteral("Data"))
-                             : QDir::cleanPath(installed);
-    return data + QStringLiteral("/Terrain.png");
-}
+QString DefaultTerrainPath() { return DataFolder() + QStringLiteral("/Terrain.png"); }
 
 QString LoadTerrainPicture(const QString& path, QImage& picture)
 {

@@ -203,7 +203,7 @@ void CVelmoraApp::PreLoadState()
     contextMenus_.Register(MenuId::EditContext, resource.text, editPopup_.get());
 }
 
-void CVelmoraApp::InstallTranslations() { InstallRussianTranslations(qtTranslator_); }
+void CVelmoraApp::InstallTranslations() { language_.Install(Language::Russian); }
 
 void CVelmoraApp::BindCommands()
 {

@@ -3,6 +3,7 @@
 #include "core/document/BusyIndicator.h"
 #include "core/document/FailureReporter.h"
 #include "core/document/TerrainInfoDisplay.h"
+#include "core/platform/Translations.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/commands/ContextMenuManager.h"
 #include "ui/print/DocumentPrinter.h"
@@ -16,7 +17,6 @@
 #include <QObject>
 #include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 
 #include <chrono>
 #include <functional>
@@ -121,7 +121,7 @@ private:
     void EndWait() override;
     void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
 
-    QTranslator qtTranslator_;
+    ProgramLanguage language_;
     SettingsFile settingsFile_;
     QSettings& settings_;
     // The recent files and the workspace are kept as they change, a burst
