@@ -70,27 +70,40 @@ const std::vector<MenuEntry>& MainMenu()
 // they are.
 const MenuEntry& MapMenu()
 {
-    static const MenuEntry menu = Popup(u"&Карта", {
-                                                       Item(u"&Крупнее\tCtrl++", Command::ZoomIn),
-                                                       Item(u"&Мельче\tCtrl+-", Command::ZoomOut),
-                                                       Item(u"Масштаб &1:1\tCtrl+0", Command::ZoomFirstLevel),
-                                                       Item(u"Масштаб 1:&2", Command::ZoomFirstLevel + 1),
-                                                       Item(u"Масштаб 1:&4", Command::ZoomFirstLevel + 2),
-                                                       Item(u"Масштаб 1:&8", Command::ZoomFirstLevel + 3),
-                                                       Item(u"&Вся карта\tCtrl+9", Command::ZoomToFit),
-                                                       Separator(),
-                                                       Item(u"&Объекты\tCtrl+J", Command::ShowObjects),
-                                                       Item(u"&Список объектов\tCtrl+F", Command::ObjectList),
-                                                       Item(u"Св&едения о карте\tCtrl+I", Command::MapInfo),
-                                                       Separator(),
-                                                       Item(u"Ко&ллекция карт\tCtrl+L", Command::ShowCollection),
-                                                       Item(u"Выбрать &папку…", Command::CollectionFolder),
-                                                       Item(u"&Значки", Command::CollectionGrid),
-                                                       Separator(),
-                                                       Item(u"Сле&дующая карта\tSpace", Command::NextMap),
-                                                       Item(u"П&редыдущая карта\tBackspace", Command::PreviousMap),
-                                                       Item(u"Пере&читать\tF5", Command::ReloadMap),
-                                                   });
+    static const MenuEntry menu =
+        Popup(u"&Карта", {
+                             Item(u"&Крупнее\tCtrl++", Command::ZoomIn),
+                             Item(u"&Мельче\tCtrl+-", Command::ZoomOut),
+                             Item(u"Масштаб &1:1\tCtrl+0", Command::ZoomFirstLevel),
+                             Item(u"Масштаб 1:&2", Command::ZoomFirstLevel + 1),
+                             Item(u"Масштаб 1:&4", Command::ZoomFirstLevel + 2),
+                             Item(u"Масштаб 1:&8", Command::ZoomFirstLevel + 3),
+                             Item(u"&Вся карта\tCtrl+9", Command::ZoomToFit),
+                             Separator(),
+                             Item(u"&Объекты\tCtrl+J", Command::ShowObjects),
+                             Item(u"&Список объектов\tCtrl+F", Command::ObjectList),
+                             Item(u"Св&едения о карте\tCtrl+I", Command::MapInfo),
+                             Separator(),
+                             Item(u"Ко&ллекция карт\tCtrl+L", Command::ShowCollection),
+                             Item(u"Выбрать &папку…", Command::CollectionFolder),
+                             Item(u"&Значки", Command::CollectionGrid),
+                             Separator(),
+                             Item(u"Сле&дующая карта\tSpace", Command::NextMap),
+                             Item(u"П&редыдущая карта\tBackspace", Command::PreviousMap),
+                             Item(u"Пере&читать\tF5", Command::ReloadMap),
+                             Separator(),
+                             Popup(u"&Язык",
+                                   {
+                                       Item(u"&Русский", Command::LanguageRussian),
+                                       Item(u"&English", Command::LanguageEnglish),
+                                   }),
+                             Popup(u"Код&ировка текстов карты",
+                                   {
+                                       Item(u"CP125&1 (кириллица)", Command::MapTextsCp1251),
+                                       Item(u"CP125&2 (западноевропейская)", Command::MapTextsCp1252),
+                                       Item(u"CP125&0 (центральноевропейская)", Command::MapTextsCp1250),
+                                   }),
+                         });
     return menu;
 }
 

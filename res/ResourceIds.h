@@ -20,6 +20,12 @@ inline constexpr int CollectionGrid = 33022;
 inline constexpr int ReloadMap = 33030;
 inline constexpr int NextMap = 33031;
 inline constexpr int PreviousMap = 33032;
+// The language of the program's texts and the code page of the maps' texts.
+inline constexpr int LanguageRussian = 33040;
+inline constexpr int LanguageEnglish = 33041;
+inline constexpr int MapTextsCp1251 = 33042;
+inline constexpr int MapTextsCp1252 = 33043;
+inline constexpr int MapTextsCp1250 = 33044;
 inline constexpr int FileNew = 57600;
 inline constexpr int FileOpen = 57601;
 inline constexpr int FileSave = 57603;

@@ -58,4 +58,24 @@ TEST(LegacyText, Cp1251CoversItsWholeTable)
     EXPECT_EQ(DecodeCp1251(QByteArrayView("a\0b", 3)), QString(QChar('a')) + QChar(0) + QChar('b'));
 }
 
+TEST(LegacyText, EachCodePageReadsItsEditionsLetters)
+{
+    const char* bytes = "Z\x80\x81\x8A\xA3\xC8\xE6\xFF";
+    EXPECT_EQ(Decode(bytes, MapTextEncoding::Cp1251), QString::fromUtf16(u"ZЂЃЉЈИжя"));
+    EXPECT_EQ(Decode(bytes, MapTextEncoding::Cp1252), QString::fromUtf16(u"Z€\uFFFDŠ£Èæÿ"));
+    EXPECT_EQ(Decode(bytes, MapTextEncoding::Cp1250), QString::fromUtf16(u"Z€\uFFFDŠŁČć˙"));
+}
+
+TEST(LegacyText, AMapIsReadInTheChosenCodePage)
+{
+    struct Restore {
+        ~Restore() { ChooseMapTextEncoding(MapTextEncoding::Cp1251); }
+    } restore;
+    const CH2Map map = MapWithTexts("Z\xFCrich", "");
+    EXPECT_EQ(MapName(map), QString::fromUtf16(u"Zьrich"));
+    ChooseMapTextEncoding(*MapTextEncodingFromName(u"CP1252"));
+    EXPECT_EQ(MapName(map), QString::fromUtf16(u"Zürich"));
+    EXPECT_EQ(MapTextEncodingFromName(u"utf-8"), std::nullopt);
+}
+
 } // namespace

@@ -97,7 +97,7 @@ std::uint16_t U16At(QByteArrayView block, int offset)
 QString PaddedText(QByteArrayView field)
 {
     const qsizetype end = field.indexOf('\0');
-    return DecodeCp1251(end < 0 ? field : field.first(end));
+    return DecodeMapText(end < 0 ? field : field.first(end));
 }
 
 // The blocks read, each with what the file says it belongs to.
@@ -248,7 +248,7 @@ private:
         if (end < 0)
             throw MapObjectsDamage(
                 QStringLiteral("текст в блоке данных %1 не кончается нулевым байтом").arg(block.number));
-        return DecodeCp1251(text.first(end));
+        return DecodeMapText(text.first(end));
     }
 
     static void RequireSize(const Block& block, int size)

@@ -17,7 +17,7 @@ QString ZeroTerminatedText(std::span<const std::uint8_t> field, std::size_t limi
 {
     const auto text = field.first(std::min(limit, field.size()));
     const auto end = std::find(text.begin(), text.end(), std::uint8_t{0});
-    return DecodeCp1251(QByteArrayView(text.data(), end - text.begin()));
+    return DecodeMapText(QByteArrayView(text.data(), end - text.begin()));
 }
 
 } // namespace

@@ -2,7 +2,27 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Text in Windows code page 1251, as the game's Russian editions write the
 // texts of their maps.
 QString DecodeCp1251(QByteArrayView bytes);
+
+// The code pages maps are written in: the Russian editions' (the default),
+// the western European and the central European editions'.
+enum class MapTextEncoding { Cp1251, Cp1252, Cp1250 };
+
+QString Decode(QByteArrayView bytes, MapTextEncoding encoding);
+
+// "cp1251", "cp1252", "cp1250", as the command line and the settings write
+// them (any letter case).
+std::optional<MapTextEncoding> MapTextEncodingFromName(QStringView name);
+QString MapTextEncodingName(MapTextEncoding encoding);
+
+// The code page every map's texts are read in from now on, CP1251 unless
+// chosen: names, descriptions and every text inside a map.
+void ChooseMapTextEncoding(MapTextEncoding encoding);
+MapTextEncoding ChosenMapTextEncoding();
+QString DecodeMapText(QByteArrayView bytes);
