@@ -58,5 +58,5 @@ int main(int argc, char* argv[])
         QTextStream errors(stderr);
         return RunHeadless(commandLine, out, errors);
     }
-    return RunDesktop(argc, argv, shell, commandLine.files.value(0));
+    return RunDesktop(argc, argv, shell, commandLine.files.value(0), commandLine.texts);
 }

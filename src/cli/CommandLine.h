@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/Translations.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +30,8 @@ struct CommandLine {
     QString atlasPath; // empty: the atlas in use (see CurrentTerrainAtlas)
     int zoomLevel = 0; // the export's scale: 1:1, 1:2, 1:4, 1:8 (see AtlasGeometry.h)
     int thumbnailSize = 0;
-    QString error; // set when the arguments make no sense
+    TextChoices texts; // --language, --encoding
+    QString error;     // set when the arguments make no sense
     QString helpText;
 };
 

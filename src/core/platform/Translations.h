@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/LegacyText.h"
+
 #include <QString>
 #include <QStringView>
 #include <QTranslator>
@@ -13,6 +15,13 @@ enum class Language { Russian, English };
 // "ru" and "en", as the command line and the settings write them.
 std::optional<Language> LanguageFromCode(QStringView code);
 QString LanguageCode(Language language);
+
+// The language and the maps' code page asked for on the command line, for
+// this run; what is unset is the saved choice (the window) or the default.
+struct TextChoices {
+    std::optional<Language> language;
+    std::optional<MapTextEncoding> mapTexts;
+};
 
 // Makes a language the program's for the rest of its run: the default
 // locale, the program's own texts and Qt's (dialog buttons, file-dialog

@@ -183,7 +183,8 @@ int RunWindow(const ShellSwitches& shell, const QString& startMap)
 
 } // namespace
 
-int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const QString& startMap)
+int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const QString& startMap,
+               [[maybe_unused]] const TextChoices& texts)
 {
     if (!shell.error.isEmpty()) {
         QTextStream(stderr) << "velmora: " << shell.error << Qt::endl;
