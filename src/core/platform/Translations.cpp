@@ -23,6 +23,8 @@ QString LanguageCode(Language language)
 
 QString ProgramLanguage::Install(Language language)
 {
+    QCoreApplication::removeTranslator(&own_);
+    QCoreApplication::removeTranslator(&qt_);
     if (language == Language::English) {
         const QString file = QDir(DataFolder()).filePath(QStringLiteral("velmora_en.qm"));
         if (own_.load(file)) {

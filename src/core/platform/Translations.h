@@ -23,7 +23,8 @@ struct TextChoices {
     std::optional<MapTextEncoding> mapTexts;
 };
 
-// Makes a language the program's for the rest of its run: the default
+// Makes a language the program's, in place of the one it installed before
+// if any, for the rest of its run: the default
 // locale, the program's own texts and Qt's (dialog buttons, file-dialog
 // questions, ...). Used by the window and the command line alike, before
 // they show a text: texts read earlier stay in the language they had.

@@ -348,6 +348,11 @@ void CollectionPane::SetFolder(const QString& folder)
     folderChosen_ = true;
     folderLabel_->setText(DisplayPath(folder_));
     SaveSettings();
+    ReadAgain();
+}
+
+void CollectionPane::ReadAgain()
+{
     scanned_ = false;
     if (isVisible())
         StartScan();

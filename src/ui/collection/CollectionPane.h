@@ -58,6 +58,9 @@ public:
     void SetFolder(const QString& folder);
     const QString& Folder() const { return folder_; }
     void ChooseFolder();
+    // Reads the folder's maps again (now if the pane is shown, else when it
+    // is), as when their texts are to be read in another code page.
+    void ReadAgain();
     void ShowAndFocus();
     void SetGrid(bool grid);
     bool IsGrid() const;

@@ -26,6 +26,7 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -114,8 +115,10 @@ int Unregister()
 {
     const bool registrationRemoved = Registration().Unregister();
     const bool removed = RemoveSettings() && registrationRemoved;
-    Tell(removed ? QStringLiteral("Удалены записи системного реестра и файл INI (если он существовал).")
-                 : QStringLiteral("Не все записи системного реестра (или файла INI) были удалены."));
+    Tell(removed ? QCoreApplication::translate("DesktopStart",
+                                               "Удалены записи системного реестра и файл INI (если он существовал).")
+                 : QCoreApplication::translate("DesktopStart",
+                                               "Не все записи системного реестра (или файла INI) были удалены."));
     return removed ? kExitOk : kExitFailed;
 }
 
@@ -133,13 +136,15 @@ int PrintMap(const ShellSwitches& shell)
     printer.Printer().setDocName(title);
     QString failure;
     if (shell.form == Form::PrintTo && !printer.SelectPrinter(shell.printer))
-        failure = QStringLiteral("принтер «%1» не найден.").arg(shell.printer);
+        failure = QCoreApplication::translate("DesktopStart", "принтер «%1» не найден.").arg(shell.printer);
     else if (!printer.HasPrinter())
-        failure = QStringLiteral("принтер по умолчанию не задан: напечатать карту не на чем.");
+        failure =
+            QCoreApplication::translate("DesktopStart", "принтер по умолчанию не задан: напечатать карту не на чем.");
     else if (!printer.PrintDirect([&](QPainter& painter, const QRect& printable) {
                  DrawMapPage(painter, printable, *map, atlas, nullptr, title);
              }))
-        failure = QStringLiteral("принтер «%1» не принял карту.").arg(printer.Printer().printerName());
+        failure = QCoreApplication::translate("DesktopStart", "принтер «%1» не принял карту.")
+                      .arg(printer.Printer().printerName());
     if (failure.isEmpty())
         return kExitOk;
     errors << "velmora: " << failure << Qt::endl;
@@ -155,7 +160,7 @@ QString SocketPath()
 
 // A start with a file hands it to the first start's window, if one answers;
 // otherwise this start opens its own window, and listens if no other does.
-int RunWindow(const ShellSwitches& shell, const QString& startMap)
+int RunWindow(const ShellSwitches& shell, const QString& startMap, const TextChoices& texts)
 {
     CVelmoraApp velmora;
     QString start = startMap;
@@ -176,22 +181,19 @@ int RunWindow(const ShellSwitches& shell, const QString& startMap)
 
     if (shell.form == Form::Dde)
         velmora.StartHidden();
-    if (!velmora.InitInstance(start))
+    if (!velmora.InitInstance(start, texts))
         return kExitFailed;
     return QApplication::exec();
 }
 
-} // namespace
-
-int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const QString& startMap,
-               [[maybe_unused]] const TextChoices& texts)
+// Registers the file type, then carries out a switch that needs no window,
+// telling what happens in `language` (the window installs its own). Returns
+// the exit status, or nothing when the window is to open.
+std::optional<int> CarryOutShellSwitch(const ShellSwitches& shell, Language language)
 {
-    if (!shell.error.isEmpty()) {
-        QTextStream(stderr) << "velmora: " << shell.error << Qt::endl;
-        return kExitUsage;
-    }
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, shell.form);
-    NameTheApplication();
+    ProgramLanguage texts;
+    if (const QString problem = texts.Install(language); !problem.isEmpty())
+        QTextStream(stderr) << "velmora: " << problem << Qt::endl;
     // Unregistering would only take back what registering writes. Only a
     // registration that is the whole command waits for the desktop's caches;
     // any other start goes on at once.
@@ -215,8 +217,27 @@ int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const QString
         break;
     }
     if (!HasDisplay()) {
-        QTextStream(stderr) << "velmora: нет дисплея, окно открыть негде. Статистика карты: velmora --stats ФАЙЛ\n";
+        QTextStream(stderr) << "velmora: "
+                            << QCoreApplication::translate(
+                                   "DesktopStart",
+                                   "нет дисплея, окно открыть негде. Статистика карты: velmora --stats ФАЙЛ")
+                            << Qt::endl;
         return kExitFailed;
     }
-    return RunWindow(shell, startMap);
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunDesktop(int& argc, char** argv, const ShellSwitches& shell, const QString& startMap, const TextChoices& texts)
+{
+    if (!shell.error.isEmpty()) {
+        QTextStream(stderr) << "velmora: " << shell.error << Qt::endl;
+        return kExitUsage;
+    }
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, shell.form);
+    NameTheApplication();
+    if (const std::optional<int> status = CarryOutShellSwitch(shell, texts.language.value_or(Language::Russian)))
+        return *status;
+    return RunWindow(shell, startMap, texts);
 }

@@ -6,6 +6,7 @@
 #include "core/platform/WriteTarget.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -27,7 +28,8 @@ QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString NotReadText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Настройки не прочитаны из %1. %2 Изменения этого сеанса не сохранятся.")
+    return QCoreApplication::translate("SettingsFile",
+                                       "Настройки не прочитаны из %1. %2 Изменения этого сеанса не сохранятся.")
         .arg(Shown(path), reason);
 }
 
@@ -37,12 +39,13 @@ QString NotReadText(const QString& path, const QString& reason)
 // Empty when it takes in all of it.
 QString Damage(const QByteArray& profile)
 {
-    const QString damaged = QStringLiteral("Файл повреждён: его не удалось разобрать целиком, и он оставлен как есть.");
+    const QString damaged = QCoreApplication::translate(
+        "SettingsFile", "Файл повреждён: его не удалось разобрать целиком, и он оставлен как есть.");
     if (!profile.isValidUtf8())
         return damaged;
     QTemporaryFile probe;
     if (!probe.open() || probe.write(profile) != profile.size() || !probe.flush())
-        return QStringLiteral("Не удалось проверить файл: временный файл не записан.");
+        return QCoreApplication::translate("SettingsFile", "Не удалось проверить файл: временный файл не записан.");
     QSettings parsed(probe.fileName(), QSettings::IniFormat);
     parsed.allKeys(); // QSettings parses some of the file only when asked for it
     return parsed.status() == QSettings::FormatError ? damaged : QString();
@@ -61,7 +64,7 @@ std::optional<QByteArray> ReadProfile(const QString& target, QString& failure)
     }
     QByteArray bytes = file.read(SettingsFile::kSizeLimit + 1);
     if (bytes.size() > SettingsFile::kSizeLimit) {
-        failure = QStringLiteral("Файл больше %1 КиБ: он повреждён и оставлен как есть.")
+        failure = QCoreApplication::translate("SettingsFile", "Файл больше %1 КиБ: он повреждён и оставлен как есть.")
                       .arg(SettingsFile::kSizeLimit / 1024);
         return std::nullopt;
     }
@@ -87,7 +90,8 @@ SettingsFile::SettingsFile(const QString& path, std::chrono::milliseconds writeD
     settings_ = std::make_unique<QSettings>(copyPath_, QSettings::IniFormat);
     settings_->installEventFilter(this);
     if (!copyFolder_.isValid()) {
-        Refuse(NotReadText(path_, QStringLiteral("Не удалось создать временную папку для работы с ними.")));
+        Refuse(NotReadText(path_, QCoreApplication::translate(
+                                      "SettingsFile", "Не удалось создать временную папку для работы с ними.")));
     }
 }
 
@@ -147,7 +151,8 @@ QString SettingsFile::Save(const std::function<void(QSettings&)>& change)
     lock.tryLock(kLockWaitMilliseconds);
 
     const auto fail = [this](const QString& reason) {
-        problem_ = QStringLiteral("Настройки не записаны в %1. %2").arg(Shown(path_), reason);
+        problem_ =
+            QCoreApplication::translate("SettingsFile", "Настройки не записаны в %1. %2").arg(Shown(path_), reason);
         emit problemFound(problem_);
         return problem_;
     };

@@ -21,6 +21,7 @@
 #include "ui/customize/CustomizationManager.h"
 #include "ui/customize/MenuHost.h"
 #include "ui/print/DocumentPrinter.h"
+#include "ui/shell/TextChoiceCommands.h"
 #include "ui/window/AboutDlg.h"
 #include "ui/window/FocusFrameStyle.h"
 #include "ui/window/MainFrame.h"
@@ -63,7 +64,7 @@ QString ShownInBox(const QString& path)
     return shown.left(kLongestPathInBox / 2) + QChar(0x2026) + shown.right(kLongestPathInBox / 2);
 }
 
-QString AllFilesFilter() { return QStringLiteral("Все файлы (*)"); }
+QString AllFilesFilter() { return QCoreApplication::translate("CVelmoraApp", "Все файлы (*)"); }
 const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 // For a restart after a crash or an update; a group of the program's own.
 const QString kLastOpenMapKey = QStringLiteral("Session/LastOpenMap");
@@ -137,9 +138,9 @@ CVelmoraApp::CVelmoraApp(AppDelays delays)
 
 CVelmoraApp::~CVelmoraApp() = default;
 
-bool CVelmoraApp::InitInstance(const QString& startMap)
+bool CVelmoraApp::InitInstance(const QString& startMap, const TextChoices& forThisRun)
 {
-    InstallTranslations();
+    InstallTexts(forThisRun);
     FocusFrameStyle::Install();
     recentFiles_.Load(settings_);
     SearchForGameOnce(settings_, UsualGameFolders(QDir::homePath()), ImportedTerrainPath());
@@ -162,7 +163,7 @@ bool CVelmoraApp::InitInstance(const QString& startMap)
     connect(frame_.get(), &CMainFrame::closing, this, &CVelmoraApp::SaveState);
     connect(&fileWatcher_, &FileChangeWatcher::changed, this, &CVelmoraApp::OnFileChangedOnDisk);
     connect(&fileWatcher_, &FileChangeWatcher::removed, this,
-            [this] { ShowStatus(QStringLiteral("Файл карты удалён с диска: показана прочитанная раньше карта.")); });
+            [this] { ShowStatus(tr("Файл карты удалён с диска: показана прочитанная раньше карта.")); });
     overview_ = new OverviewPane(commands_, frame_.get());
     frame_->AddDockPane(overview_, Qt::RightDockWidgetArea);
     LinkOverviewToView(*overview_, *view_);
@@ -184,8 +185,10 @@ bool CVelmoraApp::InitInstance(const QString& startMap)
         return false;
     if (!startHidden_)
         frame_->showMaximized();
-    if (!settingsFile_.Problem().isEmpty())
-        frame_->statusBar()->showMessage(settingsFile_.Problem());
+    QStringList problems{settingsFile_.Problem(), languageProblem_};
+    problems.removeAll(QString());
+    if (!problems.isEmpty())
+        frame_->statusBar()->showMessage(problems.join(u' '));
     view_->setFocus(); // the keys scroll the map from the start
     return true;
 }
@@ -203,7 +206,26 @@ void CVelmoraApp::PreLoadState()
     contextMenus_.Register(MenuId::EditContext, resource.text, editPopup_.get());
 }
 
-void CVelmoraApp::InstallTranslations() { language_.Install(Language::Russian); }
+void CVelmoraApp::InstallTexts(const TextChoices& forThisRun)
+{
+    const Language language = forThisRun.language.value_or(SavedLanguage(settings_));
+    languageProblem_ = language_.Install(language);
+    shownLanguage_ = languageProblem_.isEmpty() ? language : Language::Russian;
+    ChooseMapTextEncoding(forThisRun.mapTexts.value_or(SavedMapTexts(settings_)));
+}
+
+// What was read in the old code page is read again: the open map and the
+// collection's names.
+void CVelmoraApp::OnMapTextsChanged()
+{
+    const QString report =
+        tr("Тексты карт читаются в кодировке %1.").arg(MapTextEncodingName(ChosenMapTextEncoding()).toUpper());
+    collection_->ReadAgain();
+    if (document_->GetPathName().isEmpty())
+        ShowStatus(report);
+    else
+        ReloadMap(report);
+}
 
 void CVelmoraApp::BindCommands()
 {
@@ -225,12 +247,15 @@ void CVelmoraApp::BindCommands()
     }
     const auto mapFileOpen = [this] { return !document_->GetPathName().isEmpty(); };
     commands_.SetHandler(
-        Command::ReloadMap, [this] { ReloadMap(QStringLiteral("Карта перечитана.")); }, mapFileOpen);
+        Command::ReloadMap, [this] { ReloadMap(tr("Карта перечитана.")); }, mapFileOpen);
     commands_.SetHandler(
         Command::NextMap, [this] { OpenNeighbourMap(1); }, mapFileOpen);
     commands_.SetHandler(
         Command::PreviousMap, [this] { OpenNeighbourMap(-1); }, mapFileOpen);
     commands_.SetHandler(Command::Customize, [this] { frame_->Customization().OpenDialog(); });
+    BindTextChoiceCommands(
+        commands_, settings_, shownLanguage_, [this](const QString& notice) { ShowStatus(notice); },
+        [this] { OnMapTextsChanged(); });
     commands_.UpdateStates();
 }
 
@@ -259,7 +284,7 @@ void CVelmoraApp::BindPrintCommands()
     commands_.SetHandler(Command::FilePrintSetup, [this] { printer_->PageSetup(frame_.get()); });
     commands_.SetHandler(Command::PreviewClose, [this] { printer_->ClosePreview(); });
     // The preview's close button; its tooltip comes from its prompt.
-    commands_.Action(Command::PreviewClose)->setText(QStringLiteral("&Закрыть"));
+    commands_.Action(Command::PreviewClose)->setText(tr("&Закрыть"));
 }
 
 void CVelmoraApp::OnFilePrintPreview()
@@ -290,7 +315,7 @@ void CVelmoraApp::ReloadMap(const QString& report)
     QString failure;
     if (!template_->ReloadDocument(failure)) {
         if (!failure.isEmpty())
-            ShowStatus(QStringLiteral("Карта не перечитана: %1 Показана прочитанная раньше карта.").arg(failure));
+            ShowStatus(tr("Карта не перечитана: %1 Показана прочитанная раньше карта.").arg(failure));
         return;
     }
     view_->ScrollTo(scroll);
@@ -309,7 +334,7 @@ void CVelmoraApp::OnFileChangedOnDisk(const QString& path)
         if (reloadWaiting_ == path)
             reloadWaiting_.clear();
         if (document_->GetPathName() == path)
-            ReloadMap(QStringLiteral("Карта перечитана: изменилась на диске."));
+            ReloadMap(tr("Карта перечитана: изменилась на диске."));
     });
 }
 
@@ -333,9 +358,9 @@ void CVelmoraApp::OpenNeighbourMap(int step)
                 ShowStatus(skipped.join(QStringLiteral("; ")));
             return;
         }
-        skipped += QStringLiteral("Пропущена карта %1: %2").arg(DisplayPath(neighbour.section(u'/', -1)), failure);
+        skipped += tr("Пропущена карта %1: %2").arg(DisplayPath(neighbour.section(u'/', -1)), failure);
     }
-    skipped += QStringLiteral("В папке нет другой карты, которую можно прочитать.");
+    skipped += tr("В папке нет другой карты, которую можно прочитать.");
     ShowStatus(skipped.join(QStringLiteral("; ")));
 }
 
@@ -378,7 +403,7 @@ void CVelmoraApp::OpenHandedOver(const QStringList& paths)
     TellFailuresTogether([&] {
         for (const QString& path : paths) {
             if (path.isEmpty())
-                ShowStatus(QStringLiteral("Другой запуск программы передал пустое имя файла: открывать нечего."));
+                ShowStatus(tr("Другой запуск программы передал пустое имя файла: открывать нечего."));
             else
                 OpenMap(path);
         }
@@ -417,7 +442,7 @@ void CVelmoraApp::OnFileSaveAs()
 void CVelmoraApp::OnPictureSaved(const QString& written)
 {
     if (!written.isEmpty())
-        ShowStatus(QStringLiteral("Картинка карты сохранена: %1").arg(DisplayPath(written)));
+        ShowStatus(tr("Картинка карты сохранена: %1").arg(DisplayPath(written)));
     commands_.UpdateStates();
     requests_.RunWaiting();
 }
@@ -531,12 +556,12 @@ void CVelmoraApp::TellFailuresTogether(const std::function<void()>& work)
     QStringList lines;
     for (const FileFailure& failure : failures)
         lines += QStringLiteral("%1: %2").arg(ShownInBox(failure.path), failure.message);
-    const QString text = QStringLiteral("Не удалось открыть файлы (%1):").arg(failures.size());
+    const QString text = tr("Не удалось открыть файлы (%1):").arg(failures.size());
     if (lines.size() <= kFailuresListed) {
         ShowFailureBox(text, lines.join(u'\n'));
         return;
     }
-    const QString more = QStringLiteral("…и ещё %1 (все — в подробностях).").arg(lines.size() - kFailuresListed);
+    const QString more = tr("…и ещё %1 (все — в подробностях).").arg(lines.size() - kFailuresListed);
     ShowFailureBox(text, (lines.mid(0, kFailuresListed) << more).join(u'\n'), lines.join(u'\n'));
 }
 

@@ -60,11 +60,12 @@ public:
     explicit CVelmoraApp(AppDelays delays = {});
     ~CVelmoraApp() override;
 
-    // Start-up: the Russian interface, the profile, the window, then
-    // `startMap`, the map named on the command line, or a new empty document.
-    // False when `startMap` could not be opened (the user has been told why):
-    // the program then ends.
-    bool InitInstance(const QString& startMap = {});
+    // Start-up: the language and the maps' code page (those chosen for this
+    // run, else those saved), the profile, the window, then `startMap`, the
+    // map named on the command line, or a new empty document. False when
+    // `startMap` could not be opened (the user has been told why): the
+    // program then ends.
+    bool InitInstance(const QString& startMap = {}, const TextChoices& forThisRun = {});
 
     // Keeps the window hidden at start, for a start that waits for the
     // desktop to hand it maps. Called before InitInstance.
@@ -86,7 +87,8 @@ public:
     void OpenFromShell(const QString& path);
 
 private:
-    void InstallTranslations();
+    void InstallTexts(const TextChoices& forThisRun);
+    void OnMapTextsChanged();
     void PreLoadState();
     void BindCommands();
     void ReloadMap(const QString& report);
@@ -122,6 +124,8 @@ private:
     void ShowTerrainInfo(const TerrainCensus& census, std::int32_t total) override;
 
     ProgramLanguage language_;
+    Language shownLanguage_ = Language::Russian;
+    QString languageProblem_;
     SettingsFile settingsFile_;
     QSettings& settings_;
     // The recent files and the workspace are kept as they change, a burst
