@@ -3,6 +3,7 @@
 
 #include "ObjectsPart.h"
 #include "SampleMap.h"
+#include "TestDelays.h"
 #include "TestFiles.h"
 
 #include "ResourceIds.h"
@@ -25,9 +26,12 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -552,6 +556,24 @@ TEST_F(FollowedTree, TheFiguresOfABrokenThumbnailAreNotBelieved)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !terrainOfA().startsWith("Побережье"); }, 20000))
         << terrainOfA().toStdString();
     EXPECT_FALSE(ThumbnailCache::LoadPicture(thumbnail, ThumbnailCache::Size::Normal).isNull());
+}
+
+// A first start on a large screen (1600 x 1200) shows six rows of thumbnails
+// at least, whatever the window's size before it is maximized.
+TEST_F(Collection, TheTableStartsWithSixRowsOnALargeScreen)
+{
+    if (QGuiApplication::primaryScreen()->availableGeometry().height() < 1200)
+        GTEST_SKIP() << "needs a screen of 1600 x 1200 (ctest's CollectionOnALargeScreen gives it one)";
+    QSettings("Tarvell", "Velmora").clear();
+    CVelmoraApp app(TestDelays());
+    CollectionPane* pane = ShowPaneOnA(app);
+    ASSERT_NE(pane, nullptr);
+    const auto* table = pane->findChild<QTableView*>();
+    ASSERT_TRUE(table->isVisible());
+    const int sixRows = 6 * table->verticalHeader()->defaultSectionSize();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->viewport()->height() >= sixRows; }, 2000))
+        << "pane " << pane->height() << " of a window of " << app.MainFrame().height();
+    app.MainFrame().close();
 }
 
 } // namespace

@@ -25,8 +25,10 @@
 #include <QListView>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -43,6 +45,7 @@ const QString kSortOrderKey = QStringLiteral("Collection/SortOrder");
 
 constexpr int kTableThumbnail = 48;
 constexpr int kGridThumbnail = 128;
+constexpr int kRowsAtStart = 6;
 
 // Draws a row's thumbnail at `side` pixels: alone in the table's column,
 // above the map's name and its file's in the grid. Each picture is fitted
@@ -364,6 +367,19 @@ void CollectionPane::ChooseFolder()
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка коллекции карт"), folder_);
     if (!chosen.isEmpty())
         SetFolder(ResolveLossyPath(chosen));
+}
+
+QSize CollectionPane::sizeHint() const
+{
+    QSize hint = QDockWidget::sizeHint();
+    // Half a row more shows that the list goes on.
+    const int rows = table_->horizontalHeader()->sizeHint().height()
+                     + (2 * kRowsAtStart + 1) * table_->verticalHeader()->defaultSectionSize() / 2
+                     + 2 * table_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+    const int wanted = hint.height() - views_->sizeHint().height() + rows;
+    const int room = screen() ? screen()->availableGeometry().height() * 2 / 5 : wanted;
+    hint.setHeight(std::max(hint.height(), std::min(wanted, room)));
+    return hint;
 }
 
 void CollectionPane::ShowAndFocus()

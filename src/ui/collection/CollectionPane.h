@@ -69,6 +69,11 @@ public:
     CatalogueFilterModel& Rows() const { return *filtered_; }
     QAbstractItemView& CurrentView() const;
 
+    // Tall enough for six rows of thumbnails and a half, as far as two fifths of the
+    // screen allow. A dock keeps the height of its first layout, so this is
+    // what a first start shows, before the window is maximized or not.
+    QSize sizeHint() const override;
+
 signals:
     void openRequested(const QString& path);
 

@@ -338,7 +338,7 @@ void CMainFrame::RestoreWorkspace(QSettings& settings)
     settings.beginGroup(kWorkspaceGroup);
     RestoreNormalGeometry(settings.value("Geometry").toByteArray());
     madeState_ = saveState();
-    restoreState(settings.value("State").toByteArray());
+    panesAsMade_ = !restoreState(settings.value("State").toByteArray());
     menuBarPane_->show(); // even where a saved state hid it
     statusBar()->setVisible(settings.value("StatusBar", true).toBool());
     settings.endGroup();
@@ -409,6 +409,24 @@ void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     DropCrampingPaneSizes();
+    if (std::exchange(panesAsMade_, false)) {
+        FitPanesToTheirHints();
+        fitPanesUntilMaximized_ = isMaximized() && !HasItsMaximizedHeight();
+    }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!fitPanesUntilMaximized_)
+        return;
+    fitPanesUntilMaximized_ = !HasItsMaximizedHeight();
+    FitPanesToTheirHints();
+}
+
+bool CMainFrame::HasItsMaximizedHeight() const
+{
+    return !screen() || height() >= screen()->availableGeometry().height() * 9 / 10;
 }
 
 // Pane sizes saved on a large screen can leave a small one a sliver of view:
@@ -421,7 +439,24 @@ void CMainFrame::DropCrampingPaneSizes()
     const QByteArray made = std::exchange(madeState_, {});
     const QSize view = centralWidget()->size();
     if (view.width() * 2 < width() || view.height() * 2 < height())
-        restoreState(made);
+        panesAsMade_ = restoreState(made);
+}
+
+// The panes above and below the view take the heights they ask for, which
+// the layout made before the window had its size could not give them, as far
+// as two fifths of the window.
+void CMainFrame::FitPanesToTheirHints()
+{
+    QList<QDockWidget*> panes;
+    QList<int> heights;
+    for (QDockWidget* pane : dockPanes_) {
+        const Qt::DockWidgetArea area = dockWidgetArea(pane);
+        if (!pane->isFloating() && (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)) {
+            panes.append(pane);
+            heights.append(std::min(pane->sizeHint().height(), height() * 2 / 5));
+        }
+    }
+    resizeDocks(panes, heights, Qt::Vertical);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

@@ -58,6 +58,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +75,8 @@ private:
     void UpdateLockIndicators();
     void RestoreNormalGeometry(const QByteArray& saved);
     void DropCrampingPaneSizes();
+    void FitPanesToTheirHints();
+    bool HasItsMaximizedHeight() const;
     void ReturnKeyboardFromFloatingToolbar(QObject* activated);
     bool IsMapSteppingKeyOfAControl(QObject* watched, const QKeyEvent& key) const;
 
@@ -83,6 +86,8 @@ private:
     // The layout as made, kept from a restore until the window first shows,
     // in case the saved one leaves the view too little room.
     QByteArray madeState_;
+    bool panesAsMade_ = false;            // no saved layout holds: the panes take their first sizes
+    bool fitPanesUntilMaximized_ = false; // the window shows before the desktop maximizes it
     CustomizationManager* customization_;
     QAction* paneListSeparator_;
     QMenu* buttonsMenu_ = nullptr;
