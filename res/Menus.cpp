@@ -3,120 +3,144 @@
 #include "ResourceIds.h"
 #include "Resources.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-MenuEntry Item(const char16_t* text, int command)
-{
-    return {MenuEntry::Kind::Item, QString::fromUtf16(text), command, {}};
-}
+// The menus keep the texts as the sources write them, in Russian, and are
+// translated each time they are read, in the language of the moment.
+MenuEntry Item(const char* text, int command) { return {MenuEntry::Kind::Item, QString::fromUtf8(text), command, {}}; }
 
 MenuEntry Separator() { return {MenuEntry::Kind::Separator, {}, 0, {}}; }
 
-MenuEntry Popup(const char16_t* text, std::vector<MenuEntry> items)
+MenuEntry Popup(const char* text, std::vector<MenuEntry> items)
 {
-    return {MenuEntry::Kind::Popup, QString::fromUtf16(text), 0, std::move(items)};
+    return {MenuEntry::Kind::Popup, QString::fromUtf8(text), 0, std::move(items)};
 }
 
-} // namespace
+MenuEntry Translated(MenuEntry entry)
+{
+    if (!entry.text.isEmpty())
+        entry.text = QCoreApplication::translate("Menus", entry.text.toUtf8().constData());
+    for (MenuEntry& item : entry.items)
+        item = Translated(std::move(item));
+    return entry;
+}
 
 // clang-format off: the tables keep the shape of the menus they describe.
-const std::vector<MenuEntry>& MainMenu()
+const std::vector<MenuEntry>& MainMenuSource()
 {
     static const std::vector<MenuEntry> menu = {
-        Popup(u"&Файл",
+        Popup(QT_TRANSLATE_NOOP("Menus", "&Файл"),
               {
-                  Item(u"Созд&ать\tCtrl+N", Command::FileNew),
-                  Item(u"&Открыть...\tCtrl+O", Command::FileOpen),
-                  Item(u"Со&хранить\tCtrl+S", Command::FileSave),
-                  Item(u"Сохранить &как...", Command::FileSaveAs),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Созд&ать\tCtrl+N"), Command::FileNew),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Открыть...\tCtrl+O"), Command::FileOpen),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Со&хранить\tCtrl+S"), Command::FileSave),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Сохранить &как..."), Command::FileSaveAs),
                   Separator(),
-                  Item(u"&Печать...\tCtrl+P", Command::FilePrint),
-                  Item(u"Пред&варительный просмотр", Command::FilePrintPreview),
-                  Item(u"Нас&тройка печати...", Command::FilePrintSetup),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Печать...\tCtrl+P"), Command::FilePrint),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Пред&варительный просмотр"), Command::FilePrintPreview),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Нас&тройка печати..."), Command::FilePrintSetup),
                   Separator(),
-                  Item(u"Последняя карта", Command::FirstRecentFile),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Последняя карта"), Command::FirstRecentFile),
                   Separator(),
-                  Item(u"В&ыход", Command::AppExit),
+                  Item(QT_TRANSLATE_NOOP("Menus", "В&ыход"), Command::AppExit),
               }),
-        Popup(u"&Правка",
+        Popup(QT_TRANSLATE_NOOP("Menus", "&Правка"),
               {
-                  Item(u"&Отменить\tCtrl+Z", Command::EditUndo),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Отменить\tCtrl+Z"), Command::EditUndo),
                   Separator(),
-                  Item(u"&Вырезать\tCtrl+X", Command::EditCut),
-                  Item(u"&Копировать\tCtrl+C", Command::EditCopy),
-                  Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Вырезать\tCtrl+X"), Command::EditCut),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Копировать\tCtrl+C"), Command::EditCopy),
+                  Item(QT_TRANSLATE_NOOP("Menus", "Вст&авить\tCtrl+V"), Command::EditPaste),
               }),
-        Popup(u"&Вид",
+        Popup(QT_TRANSLATE_NOOP("Menus", "&Вид"),
               {
-                  Popup(u"&Панели инструментов и закрепляемые окна",
+                  Popup(QT_TRANSLATE_NOOP("Menus", "&Панели инструментов и закрепляемые окна"),
                         {
-                            Item(u"<местозаполнитель>", Command::ViewToolbars),
+                            Item(QT_TRANSLATE_NOOP("Menus", "<местозаполнитель>"), Command::ViewToolbars),
                         }),
-                  Item(u"&Строка состояния", Command::ViewStatusBar),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Строка состояния"), Command::ViewStatusBar),
               }),
-        Popup(u"&Сервис",
+        Popup(QT_TRANSLATE_NOOP("Menus", "&Сервис"),
               {
-                  Item(u"&Информация о ландшафте", Command::TerrainInfo),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&Информация о ландшафте"), Command::TerrainInfo),
               }),
-        Popup(u"&Справка",
+        Popup(QT_TRANSLATE_NOOP("Menus", "&Справка"),
               {
-                  Item(u"&О проекте Velmora...", Command::AppAbout),
+                  Item(QT_TRANSLATE_NOOP("Menus", "&О проекте Velmora..."), Command::AppAbout),
               }),
     };
     return menu;
 }
 
-// The viewer's own commands, beside menu 128's popups, whose items stay as
-// they are.
-const MenuEntry& MapMenu()
+const MenuEntry& MapMenuSource()
 {
-    static const MenuEntry menu =
-        Popup(u"&Карта", {
-                             Item(u"&Крупнее\tCtrl++", Command::ZoomIn),
-                             Item(u"&Мельче\tCtrl+-", Command::ZoomOut),
-                             Item(u"Масштаб &1:1\tCtrl+0", Command::ZoomFirstLevel),
-                             Item(u"Масштаб 1:&2", Command::ZoomFirstLevel + 1),
-                             Item(u"Масштаб 1:&4", Command::ZoomFirstLevel + 2),
-                             Item(u"Масштаб 1:&8", Command::ZoomFirstLevel + 3),
-                             Item(u"&Вся карта\tCtrl+9", Command::ZoomToFit),
-                             Separator(),
-                             Item(u"&Объекты\tCtrl+J", Command::ShowObjects),
-                             Item(u"&Список объектов\tCtrl+F", Command::ObjectList),
-                             Item(u"Св&едения о карте\tCtrl+I", Command::MapInfo),
-                             Separator(),
-                             Item(u"Ко&ллекция карт\tCtrl+L", Command::ShowCollection),
-                             Item(u"Выбрать &папку…", Command::CollectionFolder),
-                             Item(u"&Значки", Command::CollectionGrid),
-                             Separator(),
-                             Item(u"Сле&дующая карта\tSpace", Command::NextMap),
-                             Item(u"П&редыдущая карта\tBackspace", Command::PreviousMap),
-                             Item(u"Пере&читать\tF5", Command::ReloadMap),
-                             Separator(),
-                             Popup(u"&Язык",
-                                   {
-                                       Item(u"&Русский", Command::LanguageRussian),
-                                       Item(u"&English", Command::LanguageEnglish),
-                                   }),
-                             Popup(u"Код&ировка текстов карты",
-                                   {
-                                       Item(u"CP125&1 (кириллица)", Command::MapTextsCp1251),
-                                       Item(u"CP125&2 (западноевропейская)", Command::MapTextsCp1252),
-                                       Item(u"CP125&0 (центральноевропейская)", Command::MapTextsCp1250),
-                                   }),
-                         });
+    static const MenuEntry menu = Popup(
+        QT_TRANSLATE_NOOP("Menus", "&Карта"),
+        {
+            Item(QT_TRANSLATE_NOOP("Menus", "&Крупнее\tCtrl++"), Command::ZoomIn),
+            Item(QT_TRANSLATE_NOOP("Menus", "&Мельче\tCtrl+-"), Command::ZoomOut),
+            Item(QT_TRANSLATE_NOOP("Menus", "Масштаб &1:1\tCtrl+0"), Command::ZoomFirstLevel),
+            Item(QT_TRANSLATE_NOOP("Menus", "Масштаб 1:&2"), Command::ZoomFirstLevel + 1),
+            Item(QT_TRANSLATE_NOOP("Menus", "Масштаб 1:&4"), Command::ZoomFirstLevel + 2),
+            Item(QT_TRANSLATE_NOOP("Menus", "Масштаб 1:&8"), Command::ZoomFirstLevel + 3),
+            Item(QT_TRANSLATE_NOOP("Menus", "&Вся карта\tCtrl+9"), Command::ZoomToFit),
+            Separator(),
+            Item(QT_TRANSLATE_NOOP("Menus", "&Объекты\tCtrl+J"), Command::ShowObjects),
+            Item(QT_TRANSLATE_NOOP("Menus", "&Список объектов\tCtrl+F"), Command::ObjectList),
+            Item(QT_TRANSLATE_NOOP("Menus", "Св&едения о карте\tCtrl+I"), Command::MapInfo),
+            Separator(),
+            Item(QT_TRANSLATE_NOOP("Menus", "Ко&ллекция карт\tCtrl+L"), Command::ShowCollection),
+            Item(QT_TRANSLATE_NOOP("Menus", "Выбрать &папку…"), Command::CollectionFolder),
+            Item(QT_TRANSLATE_NOOP("Menus", "&Значки"), Command::CollectionGrid),
+            Separator(),
+            Item(QT_TRANSLATE_NOOP("Menus", "Сле&дующая карта\tSpace"), Command::NextMap),
+            Item(QT_TRANSLATE_NOOP("Menus", "П&редыдущая карта\tBackspace"), Command::PreviousMap),
+            Item(QT_TRANSLATE_NOOP("Menus", "Пере&читать\tF5"), Command::ReloadMap),
+            Separator(),
+            Popup(QT_TRANSLATE_NOOP("Menus", "&Язык"),
+                  {
+                      Item(QT_TRANSLATE_NOOP("Menus", "&Русский"), Command::LanguageRussian),
+                      Item(QT_TRANSLATE_NOOP("Menus", "&English"), Command::LanguageEnglish),
+                  }),
+            Popup(QT_TRANSLATE_NOOP("Menus", "Код&ировка текстов карты"),
+                  {
+                      Item(QT_TRANSLATE_NOOP("Menus", "CP125&1 (кириллица)"), Command::MapTextsCp1251),
+                      Item(QT_TRANSLATE_NOOP("Menus", "CP125&2 (западноевропейская)"), Command::MapTextsCp1252),
+                      Item(QT_TRANSLATE_NOOP("Menus", "CP125&0 (центральноевропейская)"), Command::MapTextsCp1250),
+                  }),
+        });
     return menu;
 }
 
-const MenuEntry& EditContextMenu()
+const MenuEntry& EditContextMenuSource()
 {
-    static const MenuEntry menu = Popup(u"Редактировать", {
-                                                              Item(u"&Вырезать\tCtrl+X", Command::EditCut),
-                                                              Item(u"&Копировать\tCtrl+C", Command::EditCopy),
-                                                              Item(u"Вст&авить\tCtrl+V", Command::EditPaste),
-                                                          });
+    static const MenuEntry menu = Popup(QT_TRANSLATE_NOOP("Menus", "Редактировать"),
+                                        {
+                                            Item(QT_TRANSLATE_NOOP("Menus", "&Вырезать\tCtrl+X"), Command::EditCut),
+                                            Item(QT_TRANSLATE_NOOP("Menus", "&Копировать\tCtrl+C"), Command::EditCopy),
+                                            Item(QT_TRANSLATE_NOOP("Menus", "Вст&авить\tCtrl+V"), Command::EditPaste),
+                                        });
     return menu;
 }
 // clang-format on
+
+} // namespace
+
+std::vector<MenuEntry> MainMenu()
+{
+    std::vector<MenuEntry> menu;
+    for (const MenuEntry& popup : MainMenuSource())
+        menu.push_back(Translated(popup));
+    return menu;
+}
+
+// The viewer's own commands, beside menu 128's popups, whose items stay as
+// they are.
+MenuEntry MapMenu() { return Translated(MapMenuSource()); }
+
+MenuEntry EditContextMenu() { return Translated(EditContextMenuSource()); }
 
 const std::vector<Accelerator>& MainAccelerators()
 {

@@ -12,17 +12,19 @@
 
 // The program's resources as data: strings, menus, shortcuts and toolbar.
 
-// The text of a string by its number; empty for a number without one.
+// The text of a string by its number, in the language of the moment; empty
+// for a number without one.
 QString LoadString(int id);
 
+// The menus' texts are in the language of the moment, read anew each time.
 // Menu 128: the menu bar's popups.
-const std::vector<MenuEntry>& MainMenu();
+std::vector<MenuEntry> MainMenu();
 // The menu "&Карта" of the viewer's own commands; the menu bar shows it at
 // kMapMenuPlace, between menu 128's "&Вид" and "&Сервис".
-const MenuEntry& MapMenu();
+MenuEntry MapMenu();
 inline constexpr std::size_t kMapMenuPlace = 3;
 // Menu 119: the edit popup of the view.
-const MenuEntry& EditContextMenu();
+MenuEntry EditContextMenu();
 
 // Accelerator table 128, in table order.
 const std::vector<Accelerator>& MainAccelerators();

@@ -7,12 +7,14 @@
 
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "core/platform/Translations.h"
 #include "ui/commands/CommandTable.h"
 #include "ui/customize/BarDragEditor.h"
 #include "ui/customize/ButtonImageDialog.h"
 #include "ui/customize/CommandCatalogue.h"
 #include "ui/customize/CustomizableMenu.h"
 #include "ui/customize/CustomizationManager.h"
+#include "ui/customize/CustomizeDialog.h"
 #include "ui/customize/ToolbarHost.h"
 #include "ui/customize/UserImageEditor.h"
 #include "ui/shell/VelmoraApp.h"
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -277,6 +280,74 @@ TEST_F(Customizing, AProfileOfAnEarlierReleaseKeepsItsMenusAndGainsTheMapMenuAnd
     EXPECT_FALSE(Toolbar(PaneId::MapToolbar).isHidden());
     EXPECT_EQ(Toolbar(PaneId::MapToolbar).windowTitle(), "Карта");
     EXPECT_FALSE(app->Commands().Action(Command::ObjectList)->icon().isNull());
+}
+
+// The English translation for as long as it lives.
+class EnglishTexts {
+public:
+    EnglishTexts() { EXPECT_EQ(language_.Install(Language::English), QString()); }
+    ~EnglishTexts() { language_.Install(Language::Russian); }
+
+private:
+    ProgramLanguage language_;
+};
+
+QStringList MenuBarTitles(CMainFrame& frame)
+{
+    QStringList titles;
+    for (QAction* item : frame.findChild<QMenuBar*>()->actions())
+        titles += item->text();
+    return titles;
+}
+
+TEST_F(Customizing, InEnglishTheMenusPromptsAndPagesAreEnglish)
+{
+    Stop();
+    const EnglishTexts english;
+    Start();
+    EXPECT_EQ(MenuBarTitles(app->MainFrame()), QStringList({"&File", "&Edit", "&View", "&Map", "&Tools", "&Help"}));
+    EXPECT_EQ(app->Commands().Action(Command::FileOpen)->statusTip(), "Open an existing map");
+    Manager().OpenDialog();
+    EXPECT_EQ(Manager().Dialog()->findChild<QTabWidget*>()->tabText(1), "&Toolbars");
+}
+
+// What the user arranged is kept by command numbers and keys, whatever
+// language the texts were in; the captions he typed stay as he typed them.
+TEST_F(Customizing, AWorkspaceKeptInOneLanguageComesBackInTheOther)
+{
+    const QString service = QStringLiteral("128/3");
+    Manager().Model().Bars().Move(kStandard, 0, kStandard, 3);
+    Manager().Model().Bars().Edit(kStandard, [](CommandBar& bar) {
+        BarItem about = BarItem::Command(Command::AppAbout);
+        about.text = "О нас";
+        bar.Replace(bar.IndexOf(about), about);
+    });
+    Manager().Model().Bars().Edit(service, [](CommandBar& bar) { bar.Insert(0, BarItem::Command(Command::AppAbout)); });
+    ASSERT_TRUE(Manager().CreateUserToolbar("Мои кнопки", &app->MainFrame()));
+    Manager().Model().Shortcuts().Assign(Command::TerrainInfo, QKeySequence("Ctrl+T"));
+    const std::vector<BarItem> standard = Buttons(kStandard);
+    const std::vector<BarItem> serviceItems = Buttons(service);
+    Stop();
+
+    {
+        const EnglishTexts english;
+        Start();
+        EXPECT_EQ(Buttons(kStandard), standard);
+        EXPECT_EQ(Buttons(service), serviceItems);
+        EXPECT_EQ(Toolbar(PaneId::StandardToolbar).windowTitle(), "Standard");
+        EXPECT_TRUE(Opened(MenuTitled("&Tools")).contains(app->Commands().Action(Command::AppAbout)));
+        EXPECT_EQ(Toolbar(kFirstUserToolbar).windowTitle(), "Мои кнопки");
+        EXPECT_EQ(app->Commands().Action(Command::TerrainInfo)->shortcut(), QKeySequence("Ctrl+T"));
+        Manager().Model().Shortcuts().Assign(Command::MapInfo, QKeySequence("Ctrl+Shift+I"));
+        Stop();
+    }
+
+    Start();
+    EXPECT_EQ(Buttons(kStandard), standard);
+    EXPECT_EQ(Buttons(service), serviceItems);
+    EXPECT_EQ(Toolbar(PaneId::StandardToolbar).windowTitle(), "Стандартный");
+    EXPECT_TRUE(Opened(MenuTitled("&Сервис")).contains(app->Commands().Action(Command::AppAbout)));
+    EXPECT_TRUE(app->Commands().Action(Command::MapInfo)->shortcuts().contains(QKeySequence("Ctrl+Shift+I")));
 }
 
 QByteArray Bitmap(int width, int height)

@@ -83,7 +83,7 @@ CustomizableMenu::CustomizableMenu(MenuHost& host, QString key, bool personalize
     setTitle(host_.Model().Bars().Bar(key_).Title());
     expandItem_->setIcon(DoubleChevron(palette().color(QPalette::WindowText)));
     // Its text names it to screen readers, which read a menu item by its text alone.
-    expandItem_->setText(QStringLiteral("Развернуть меню"));
+    expandItem_->setText(tr("Развернуть меню"));
     expandItem_->setToolTip(expandItem_->text());
 
     expandTimer_.setSingleShot(true);

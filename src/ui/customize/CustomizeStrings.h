@@ -1,137 +1,138 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-// The customisation machinery's own texts.
-namespace CustomizeStrings {
-inline QString DialogCaption() { return QStringLiteral("Настройка"); }
-// The pages' tabs, each with a letter of its own, none taken on any page.
-inline QString CommandsTab() { return QStringLiteral("Кома&нды"); }
-inline QString ToolbarsTab() { return QStringLiteral("&Панели инструментов"); }
-inline QString KeyboardTab() { return QStringLiteral("К&лавиатура"); }
-inline QString MenuTab() { return QStringLiteral("М&еню"); }
-inline QString OptionsTab() { return QStringLiteral("Парамет&ры"); }
-inline QString CommandsPage() { return CommandsTab().remove('&'); }
-inline QString ToolbarsPage() { return ToolbarsTab().remove('&'); }
-inline QString KeyboardPage() { return KeyboardTab().remove('&'); }
-inline QString MenuPage() { return MenuTab().remove('&'); }
-inline QString OptionsPage() { return OptionsTab().remove('&'); }
-inline QString Close() { return QStringLiteral("Закрыть"); }
-inline QString AllCommands() { return QStringLiteral("Все команды"); }
+// The customisation machinery's own texts, in the language of the moment.
+class CustomizeStrings {
+    Q_DECLARE_TR_FUNCTIONS(CustomizeStrings)
 
-inline QString Categories() { return QStringLiteral("К&атегории:"); }
-inline QString Category() { return QStringLiteral("&Категория:"); }
-inline QString Commands() { return QStringLiteral("Ко&манды:"); }
-inline QString CommandList() { return QStringLiteral("Ко&манды:"); }
-inline QString Description() { return QStringLiteral("Описание:"); }
-inline QString DragHint()
-{
-    return QStringLiteral("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка "
-                          "или выберите место ниже и нажмите «Добавить». Пока открыто это окно, кнопки и пункты меню "
-                          "можно перетаскивать, а перетащенные за пределы панелей и меню удаляются. С клавиатуры: "
-                          "Delete удаляет выбранную кнопку или пункт, Ctrl со стрелкой передвигает его, Shift+F10 "
-                          "открывает меню кнопки.");
-}
-inline QString AddTo() { return QStringLiteral("&Куда:"); }
-inline QString Place() { return QStringLiteral("Мес&то:"); }
-inline QString AtTheEnd() { return QStringLiteral("В конец"); }
-inline QString AfterSelected() { return QStringLiteral("После выбранного элемента"); }
-inline QString Add() { return QStringLiteral("&Добавить"); }
-inline QString ToolbarTarget(const QString& title) { return QStringLiteral("Панель «%1»").arg(title); }
-inline QString MenuTarget(const QString& path) { return QStringLiteral("Меню «%1»").arg(path); }
+public:
+    static QString DialogCaption() { return tr("Настройка"); }
+    // The pages' tabs, each with a letter of its own, none taken on any page.
+    static QString CommandsTab() { return tr("Кома&нды"); }
+    static QString ToolbarsTab() { return tr("&Панели инструментов"); }
+    static QString KeyboardTab() { return tr("К&лавиатура"); }
+    static QString MenuTab() { return tr("М&еню"); }
+    static QString OptionsTab() { return tr("Парамет&ры"); }
+    static QString CommandsPage() { return CommandsTab().remove('&'); }
+    static QString ToolbarsPage() { return ToolbarsTab().remove('&'); }
+    static QString KeyboardPage() { return KeyboardTab().remove('&'); }
+    static QString MenuPage() { return MenuTab().remove('&'); }
+    static QString OptionsPage() { return OptionsTab().remove('&'); }
+    static QString Close() { return tr("Закрыть"); }
+    static QString AllCommands() { return tr("Все команды"); }
 
-inline QString Toolbars() { return QStringLiteral("Панели &инструментов:"); }
-inline QString Create() { return QStringLiteral("&Создать..."); }
-inline QString Rename() { return QStringLiteral("Переименова&ть..."); }
-inline QString Delete() { return QStringLiteral("&Удалить"); }
-inline QString Reset() { return QStringLiteral("С&брос"); }
-inline QString ShowLabels() { return QStringLiteral("Показывать по&дписи"); }
-inline QString ToolbarName() { return QStringLiteral("Имя панели инструментов:"); }
-inline QString NewToolbarName(int number) { return QStringLiteral("Настраиваемая %1").arg(number); }
-inline QString ConfirmDeleteToolbar(const QString& name)
-{
-    return QStringLiteral("Удалить панель инструментов «%1»?").arg(name);
-}
-inline QString ConfirmResetToolbar(const QString& name)
-{
-    return QStringLiteral("Все изменения панели инструментов «%1» будут отменены. Продолжить?").arg(name);
-}
+    static QString Categories() { return tr("К&атегории:"); }
+    static QString Category() { return tr("&Категория:"); }
+    static QString Commands() { return tr("Ко&манды:"); }
+    static QString CommandList() { return tr("Ко&манды:"); }
+    static QString Description() { return tr("Описание:"); }
+    static QString DragHint()
+    {
+        return tr("Чтобы добавить команду на панель инструментов или в меню, перетащите её туда из списка "
+                  "или выберите место ниже и нажмите «Добавить». Пока открыто это окно, кнопки и пункты меню "
+                  "можно перетаскивать, а перетащенные за пределы панелей и меню удаляются. С клавиатуры: "
+                  "Delete удаляет выбранную кнопку или пункт, Ctrl со стрелкой передвигает его, Shift+F10 "
+                  "открывает меню кнопки.");
+    }
+    static QString AddTo() { return tr("&Куда:"); }
+    static QString Place() { return tr("Мес&то:"); }
+    static QString AtTheEnd() { return tr("В конец"); }
+    static QString AfterSelected() { return tr("После выбранного элемента"); }
+    static QString Add() { return tr("&Добавить"); }
+    static QString ToolbarTarget(const QString& title) { return tr("Панель «%1»").arg(title); }
+    static QString MenuTarget(const QString& path) { return tr("Меню «%1»").arg(path); }
 
-inline QString CurrentKeys() { return QStringLiteral("&Текущие сочетания клавиш:"); }
-inline QString NewKeys() { return QStringLiteral("Н&овое сочетание клавиш:"); }
-inline QString Assign() { return QStringLiteral("Н&азначить"); }
-inline QString Remove() { return QStringLiteral("&Удалить"); }
-inline QString ResetAll() { return QStringLiteral("&Сбросить все"); }
-inline QString KeysTakenBy(const QString& command) { return QStringLiteral("Сейчас назначено: %1").arg(command); }
-inline QString KeysFree() { return QStringLiteral("Не назначено"); }
-inline QString ConfirmResetKeys()
-{
-    return QStringLiteral("Все назначенные сочетания клавиш будут сброшены. Продолжить?");
-}
+    static QString Toolbars() { return tr("Панели &инструментов:"); }
+    static QString Create() { return tr("&Создать..."); }
+    static QString Rename() { return tr("Переименова&ть..."); }
+    static QString Delete() { return tr("&Удалить"); }
+    static QString Reset() { return tr("С&брос"); }
+    static QString ShowLabels() { return tr("Показывать по&дписи"); }
+    static QString ToolbarName() { return tr("Имя панели инструментов:"); }
+    static QString NewToolbarName(int number) { return tr("Настраиваемая %1").arg(number); }
+    static QString ConfirmDeleteToolbar(const QString& name)
+    {
+        return tr("Удалить панель инструментов «%1»?").arg(name);
+    }
+    static QString ConfirmResetToolbar(const QString& name)
+    {
+        return tr("Все изменения панели инструментов «%1» будут отменены. Продолжить?").arg(name);
+    }
 
-inline QString Menus() { return QStringLiteral("&Меню:"); }
-inline QString ShowMenu() { return QStringLiteral("П&оказать"); }
-inline QString MenuHint()
-{
-    return QStringLiteral("Откройте меню, затем перетащите в него команды со страницы «Команды» или перетащите его "
-                          "пункты за его пределы, чтобы удалить их.");
-}
-inline QString ConfirmResetMenu(const QString& name)
-{
-    return QStringLiteral("Все изменения меню «%1» будут отменены. Продолжить?").arg(name);
-}
+    static QString CurrentKeys() { return tr("&Текущие сочетания клавиш:"); }
+    static QString NewKeys() { return tr("Н&овое сочетание клавиш:"); }
+    static QString Assign() { return tr("Н&азначить"); }
+    static QString Remove() { return tr("&Удалить"); }
+    static QString ResetAll() { return tr("&Сбросить все"); }
+    static QString KeysTakenBy(const QString& command) { return tr("Сейчас назначено: %1").arg(command); }
+    static QString KeysFree() { return tr("Не назначено"); }
+    static QString ConfirmResetKeys() { return tr("Все назначенные сочетания клавиш будут сброшены. Продолжить?"); }
 
-inline QString PersonalizedMenus() { return QStringLiteral("Персонализированные меню"); }
-inline QString AlwaysFullMenus() { return QStringLiteral("&Всегда показывать полные меню"); }
-inline QString FullMenusAfterDelay() { return QStringLiteral("Показывать полные меню после &короткой задержки"); }
-inline QString ResetUsage() { return QStringLiteral("&Сбросить сведения об использовании"); }
-inline QString ConfirmResetUsage()
-{
-    return QStringLiteral("Сведения о том, какие команды вы использовали, будут удалены, и меню снова покажут "
-                          "только основные команды. Продолжить?");
-}
-inline QString Other() { return QStringLiteral("Другое"); }
-inline QString TextLabels() { return QStringLiteral("Показывать подписи под &значками"); }
-inline QString MenuAnimation() { return QStringLiteral("&Анимация меню:"); }
-inline QStringList MenuAnimations()
-{
-    return {QStringLiteral("Нет"), QStringLiteral("Развертывание"), QStringLiteral("Скольжение"),
-            QStringLiteral("Проявление")};
-}
-inline QString QuickArrangeHint()
-{
-    return QStringLiteral("Кнопки панелей инструментов можно перетаскивать и вне этого окна, удерживая Alt или "
-                          "Alt+Shift (если Alt с перетаскиванием занят оконным менеджером).");
-}
-inline QString MenuShadows() { return QStringLiteral("Отбрасывать &тени от меню"); }
+    static QString Menus() { return tr("&Меню:"); }
+    static QString ShowMenu() { return tr("П&оказать"); }
+    static QString MenuHint()
+    {
+        return tr("Откройте меню, затем перетащите в него команды со страницы «Команды» или перетащите его "
+                  "пункты за его пределы, чтобы удалить их.");
+    }
+    static QString ConfirmResetMenu(const QString& name)
+    {
+        return tr("Все изменения меню «%1» будут отменены. Продолжить?").arg(name);
+    }
 
-inline QString AddOrRemoveButtons() { return QStringLiteral("Добавить или удалить кнопки"); }
-inline QString ResetButton() { return QStringLiteral("&Сброс"); }
-inline QString DeleteButton() { return QStringLiteral("&Удалить"); }
-inline QString ButtonName() { return QStringLiteral("&Имя кнопки..."); }
-inline QString ImageOnly() { return QStringLiteral("Только &значок"); }
-inline QString TextOnly() { return QStringLiteral("Только &текст"); }
-inline QString ImageAndText() { return QStringLiteral("З&начок и текст"); }
-inline QString ChangeImage() { return QStringLiteral("Изменить зна&чок..."); }
-inline QString BeginGroup() { return QStringLiteral("Начать &группу"); }
+    static QString PersonalizedMenus() { return tr("Персонализированные меню"); }
+    static QString AlwaysFullMenus() { return tr("&Всегда показывать полные меню"); }
+    static QString FullMenusAfterDelay() { return tr("Показывать полные меню после &короткой задержки"); }
+    static QString ResetUsage() { return tr("&Сбросить сведения об использовании"); }
+    static QString ConfirmResetUsage()
+    {
+        return tr("Сведения о том, какие команды вы использовали, будут удалены, и меню снова покажут "
+                  "только основные команды. Продолжить?");
+    }
+    static QString Other() { return tr("Другое"); }
+    static QString TextLabels() { return tr("Показывать подписи под &значками"); }
+    static QString MenuAnimation() { return tr("&Анимация меню:"); }
+    static QStringList MenuAnimations() { return {tr("Нет"), tr("Развертывание"), tr("Скольжение"), tr("Проявление")}; }
+    static QString QuickArrangeHint()
+    {
+        return tr("Кнопки панелей инструментов можно перетаскивать и вне этого окна, удерживая Alt или "
+                  "Alt+Shift (если Alt с перетаскиванием занят оконным менеджером).");
+    }
+    static QString MenuShadows() { return tr("Отбрасывать &тени от меню"); }
 
-inline QString ButtonImageCaption() { return QStringLiteral("Значок кнопки"); }
-inline QString CommandImage() { return QStringLiteral("Значок команды"); }
-inline QString UserImageName(int number) { return QStringLiteral("Значок пользователя %1").arg(number); }
-inline QString UserImagesLabel() { return QStringLiteral("Значки пользователя:"); }
-inline QString NoUserImages() { return QStringLiteral("Значков пользователя нет."); }
-inline QString DrawImage() { return QStringLiteral("&Нарисовать..."); }
-inline QString EditImage() { return QStringLiteral("&Изменить..."); }
-inline QString ImageEditorCaption() { return QStringLiteral("Значок пользователя"); }
-inline QString PencilTool() { return QStringLiteral("&Карандаш"); }
-inline QString FillTool() { return QStringLiteral("&Заливка"); }
-inline QString OtherColour() { return QStringLiteral("&Другой цвет..."); }
-inline QString ClearImage() { return QStringLiteral("&Очистить"); }
-inline QString ImportImage() { return QStringLiteral("И&мпорт..."); }
-inline QString ImportFailed(const QString& path, const QString& why)
-{
-    return QStringLiteral("Не удалось прочитать рисунок «%1»: %2").arg(path, why);
-}
-inline QString ButtonText() { return QStringLiteral("Текст кнопки:"); }
-} // namespace CustomizeStrings
+    static QString AddOrRemoveButtons() { return tr("Добавить или удалить кнопки"); }
+    static QString ResetButton() { return tr("&Сброс"); }
+    static QString DeleteButton() { return tr("&Удалить"); }
+    static QString ButtonName() { return tr("&Имя кнопки..."); }
+    static QString ImageOnly() { return tr("Только &значок"); }
+    static QString TextOnly() { return tr("Только &текст"); }
+    static QString ImageAndText() { return tr("З&начок и текст"); }
+    static QString ChangeImage() { return tr("Изменить зна&чок..."); }
+    static QString BeginGroup() { return tr("Начать &группу"); }
+
+    static QString ButtonImageCaption() { return tr("Значок кнопки"); }
+    static QString CommandImage() { return tr("Значок команды"); }
+    static QString UserImageName(int number) { return tr("Значок пользователя %1").arg(number); }
+    static QString UserImagesLabel() { return tr("Значки пользователя:"); }
+    static QString NoUserImages() { return tr("Значков пользователя нет."); }
+    static QString DrawImage() { return tr("&Нарисовать..."); }
+    static QString EditImage() { return tr("&Изменить..."); }
+    static QString ImageEditorCaption() { return tr("Значок пользователя"); }
+    static QString ImageEditorKeys()
+    {
+        return tr("Стрелки двигают курсор по точкам значка, пробел рисует или заливает");
+    }
+    static QString PencilTool() { return tr("&Карандаш"); }
+    static QString FillTool() { return tr("&Заливка"); }
+    static QString OtherColour() { return tr("&Другой цвет..."); }
+    static QString ClearImage() { return tr("&Очистить"); }
+    static QString ImportImage() { return tr("И&мпорт..."); }
+    static QString ImportFailed(const QString& path, const QString& why)
+    {
+        return tr("Не удалось прочитать рисунок «%1»: %2").arg(path, why);
+    }
+    static QString ButtonText() { return tr("Текст кнопки:"); }
+};

@@ -209,7 +209,7 @@ void ToolbarHost::AddOptionsButtonTo(int id, QToolBar& toolbar)
     button->setAutoRaise(true);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolTip(customize->text());
-    button->setAccessibleName(QStringLiteral("Параметры панели «%1»").arg(toolbar.windowTitle()));
+    button->setAccessibleName(tr("Параметры панели «%1»").arg(toolbar.windowTitle()));
     button->setAccessibleDescription(
         QStringLiteral("%1, %2").arg(CustomizeStrings::AddOrRemoveButtons(), customize->text().remove('&')));
     auto* menu = new QMenu(button);

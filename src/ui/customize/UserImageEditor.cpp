@@ -33,7 +33,7 @@ public:
     {
         setFocusPolicy(Qt::StrongFocus);
         setAccessibleName(CustomizeStrings::ImageEditorCaption());
-        setAccessibleDescription(QStringLiteral("Стрелки двигают курсор по точкам значка, пробел рисует или заливает"));
+        setAccessibleDescription(CustomizeStrings::ImageEditorKeys());
         setFixedSize(UserImages::kWidth * kZoom + 1, UserImages::kHeight * kZoom + 1);
     }
 
@@ -141,22 +141,22 @@ const struct {
     QColor colour;
     const char* name;
 } kStandardColours[] = {
-    {Qt::black, "Чёрный"},
-    {Qt::darkRed, "Тёмно-красный"},
-    {Qt::darkGreen, "Тёмно-зелёный"},
-    {Qt::darkYellow, "Оливковый"},
-    {Qt::darkBlue, "Тёмно-синий"},
-    {Qt::darkMagenta, "Фиолетовый"},
-    {Qt::darkCyan, "Сине-зелёный"},
-    {Qt::gray, "Светло-серый"},
-    {Qt::darkGray, "Серый"},
-    {Qt::red, "Красный"},
-    {Qt::green, "Зелёный"},
-    {Qt::yellow, "Жёлтый"},
-    {Qt::blue, "Синий"},
-    {Qt::magenta, "Пурпурный"},
-    {Qt::cyan, "Голубой"},
-    {Qt::white, "Белый"},
+    {Qt::black, QT_TRANSLATE_NOOP("UserImageEditor", "Чёрный")},
+    {Qt::darkRed, QT_TRANSLATE_NOOP("UserImageEditor", "Тёмно-красный")},
+    {Qt::darkGreen, QT_TRANSLATE_NOOP("UserImageEditor", "Тёмно-зелёный")},
+    {Qt::darkYellow, QT_TRANSLATE_NOOP("UserImageEditor", "Оливковый")},
+    {Qt::darkBlue, QT_TRANSLATE_NOOP("UserImageEditor", "Тёмно-синий")},
+    {Qt::darkMagenta, QT_TRANSLATE_NOOP("UserImageEditor", "Фиолетовый")},
+    {Qt::darkCyan, QT_TRANSLATE_NOOP("UserImageEditor", "Сине-зелёный")},
+    {Qt::gray, QT_TRANSLATE_NOOP("UserImageEditor", "Светло-серый")},
+    {Qt::darkGray, QT_TRANSLATE_NOOP("UserImageEditor", "Серый")},
+    {Qt::red, QT_TRANSLATE_NOOP("UserImageEditor", "Красный")},
+    {Qt::green, QT_TRANSLATE_NOOP("UserImageEditor", "Зелёный")},
+    {Qt::yellow, QT_TRANSLATE_NOOP("UserImageEditor", "Жёлтый")},
+    {Qt::blue, QT_TRANSLATE_NOOP("UserImageEditor", "Синий")},
+    {Qt::magenta, QT_TRANSLATE_NOOP("UserImageEditor", "Пурпурный")},
+    {Qt::cyan, QT_TRANSLATE_NOOP("UserImageEditor", "Голубой")},
+    {Qt::white, QT_TRANSLATE_NOOP("UserImageEditor", "Белый")},
 };
 
 // A swatch of the palette; the one of the current colour is checked and
@@ -204,7 +204,7 @@ UserImageEditor::UserImageEditor(const QImage& start, QWidget* parent)
     auto* palette = new QGridLayout;
     for (int i = 0; i < 16; ++i) {
         const auto& [colour, name] = kStandardColours[i];
-        QPushButton* button = ColourButton(colour, QString::fromUtf8(name), this);
+        QPushButton* button = ColourButton(colour, tr(name), this);
         connect(button, &QPushButton::clicked, this, [this, colour = colour] { SetColour(colour); });
         palette->addWidget(button, i / 8, i % 8);
         swatches_ += button;

@@ -14,8 +14,8 @@ UserImages UserImages::Load(const QString& path, QString* problem)
 {
     const auto refuse = [&](const QString& why) {
         if (problem)
-            *problem = QStringLiteral("Файл значков «%1» не прочитан. %2 Он оставлен как есть: новые значки в него "
-                                      "не записываются.")
+            *problem = tr("Файл значков «%1» не прочитан. %2 Он оставлен как есть: новые значки в него "
+                          "не записываются.")
                            .arg(DisplayPath(path), why);
         return UserImages();
     };
@@ -30,10 +30,10 @@ UserImages UserImages::Load(const QString& path, QString* problem)
     // One byte past the limit tells a file that is too large without reading it all.
     const QByteArray bytes = file.read(kFileSizeLimit + 1);
     if (bytes.size() > kFileSizeLimit)
-        return refuse(QStringLiteral("Он больше %1 байт.").arg(kFileSizeLimit));
+        return refuse(tr("Он больше %1 байт.").arg(kFileSizeLimit));
     const QImage strip = QImage::fromData(bytes);
     if (strip.isNull() || strip.height() != kHeight || strip.width() % kWidth != 0)
-        return refuse(QStringLiteral("Это не полоса значков %1 x %2 точек.").arg(kWidth).arg(kHeight));
+        return refuse(tr("Это не полоса значков %1 x %2 точек.").arg(kWidth).arg(kHeight));
     UserImages store;
     for (int x = 0; x < strip.width(); x += kWidth)
         store.images_.push_back(strip.copy(x, 0, kWidth, kHeight));
@@ -72,6 +72,6 @@ QString UserImages::Save(const QString& path) const
     buffer.open(QIODevice::WriteOnly);
     strip.save(&buffer, "BMP");
     if (bytes.size() > kFileSizeLimit)
-        return QStringLiteral("Значков слишком много: файл «%1» стал бы больше %2 байт.").arg(path).arg(kFileSizeLimit);
+        return tr("Значков слишком много: файл «%1» стал бы больше %2 байт.").arg(path).arg(kFileSizeLimit);
     return WriteFileSafely(path, WriteRule::UserChoice, BytesWriter(bytes));
 }

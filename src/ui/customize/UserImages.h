@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -8,6 +9,8 @@
 // Button pictures of the user's own: a strip of 16 x 15 images, offered for
 // toolbar buttons and kept with a button by index.
 class UserImages {
+    Q_DECLARE_TR_FUNCTIONS(UserImages)
+
 public:
     static constexpr int kWidth = 16;
     static constexpr int kHeight = 15;

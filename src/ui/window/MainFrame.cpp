@@ -64,7 +64,7 @@ QToolBar* MakePane(const QString& title, int id, QWidget* parent)
 // A menu of the menu bar: its key in the customisation and its resource.
 struct BarMenu {
     QString key;
-    const MenuEntry& resource;
+    MenuEntry resource;
 };
 
 // Menu 128's popups keep the keys of their places in it, so that a profile
@@ -72,10 +72,11 @@ struct BarMenu {
 std::vector<BarMenu> MenuBarMenus()
 {
     std::vector<BarMenu> menus;
-    for (std::size_t i = 0; i < MainMenu().size(); ++i) {
+    const std::vector<MenuEntry> mainMenu = MainMenu();
+    for (std::size_t i = 0; i < mainMenu.size(); ++i) {
         if (i == kMapMenuPlace)
             menus.push_back({QStringLiteral("Map"), MapMenu()});
-        menus.push_back({QStringLiteral("%1/%2").arg(MenuId::Main).arg(i), MainMenu()[i]});
+        menus.push_back({QStringLiteral("%1/%2").arg(MenuId::Main).arg(i), mainMenu[i]});
     }
     return menus;
 }
