@@ -16,23 +16,23 @@ QString Header(int column)
 {
     switch (column) {
     case CatalogueModel::Thumbnail:
-        return QStringLiteral("Миниатюра");
+        return CatalogueModel::tr("Миниатюра");
     case CatalogueModel::Name:
-        return QStringLiteral("Название");
+        return CatalogueModel::tr("Название");
     case CatalogueModel::File:
-        return QStringLiteral("Файл");
+        return CatalogueModel::tr("Файл");
     case CatalogueModel::Size:
-        return QStringLiteral("Размер");
+        return CatalogueModel::tr("Размер");
     case CatalogueModel::Players:
-        return QStringLiteral("Игроки");
+        return CatalogueModel::tr("Игроки");
     case CatalogueModel::Difficulty:
-        return QStringLiteral("Сложность");
+        return CatalogueModel::tr("Сложность");
     case CatalogueModel::Victory:
-        return QStringLiteral("Победа");
+        return CatalogueModel::tr("Победа");
     case CatalogueModel::Loss:
-        return QStringLiteral("Поражение");
+        return CatalogueModel::tr("Поражение");
     case CatalogueModel::Terrain:
-        return QStringLiteral("Ландшафт");
+        return CatalogueModel::tr("Ландшафт");
     default:
         return {};
     }
@@ -175,7 +175,7 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         // The picture has no text of its own for a screen reader to say.
         if (index.column() == Thumbnail)
-            return QStringLiteral("Миниатюра: %1").arg(Display(entry, entry.Readable() ? Name : File).toString());
+            return tr("Миниатюра: %1").arg(Display(entry, entry.Readable() ? Name : File).toString());
         return {};
     case Qt::ToolTipRole:
         if (!entry.Readable())

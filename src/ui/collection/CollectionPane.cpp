@@ -145,7 +145,7 @@ CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWid
         cancel_->hide();
         ShowSummary();
         if (cancelled) {
-            progress_->setText(progress_->text() + QStringLiteral("; чтение папки прервано"));
+            progress_->setText(tr("%1; чтение папки прервано").arg(progress_->text()));
             return;
         }
         // What changed while the tree was read, before its folders were
@@ -154,7 +154,7 @@ CollectionPane::CollectionPane(CommandTable& commands, QSettings& settings, QWid
         refreshDelay_.start();
     });
     connect(scan_, &CatalogueScan::rootFailed, this, [this](const QString& error) {
-        progress_->setText(QStringLiteral("Папку %1 не прочитать: %2").arg(DisplayPath(folder_), error));
+        progress_->setText(tr("Папку %1 не прочитать: %2").arg(DisplayPath(folder_), error));
     });
 
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& folder) {
@@ -211,33 +211,33 @@ QWidget* CollectionPane::MakeFilterBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     search_ = new QLineEdit(bar);
-    search_->setPlaceholderText(QStringLiteral("Поиск по названию, описанию и имени файла"));
-    search_->setAccessibleName(QStringLiteral("Поиск"));
+    search_->setPlaceholderText(tr("Поиск по названию, описанию и имени файла"));
+    search_->setAccessibleName(tr("Поиск"));
     search_->setClearButtonEnabled(true);
     // Qt's clear button is named by its action, which has no text.
     if (auto* clear = search_->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
-        clear->setText(QStringLiteral("Очистить поиск"));
+        clear->setText(tr("Очистить поиск"));
 
-    QList<std::pair<QString, QVariant>> sizes{{QStringLiteral("Любой размер"), {}}};
+    QList<std::pair<QString, QVariant>> sizes{{tr("Любой размер"), {}}};
     for (const auto size : {MapSizeClass::Small, MapSizeClass::Medium, MapSizeClass::Large, MapSizeClass::ExtraLarge,
                             MapSizeClass::Other})
         sizes.append({SizeClassLabel(size), static_cast<int>(size)});
-    sizeFilter_ = FilterBox(QStringLiteral("Размер карты"), sizes, bar);
+    sizeFilter_ = FilterBox(tr("Размер карты"), sizes, bar);
 
-    QList<std::pair<QString, QVariant>> players{{QStringLiteral("Любое число игроков"), {}}};
+    QList<std::pair<QString, QVariant>> players{{tr("Любое число игроков"), {}}};
     for (int count = 1; count <= 6; ++count)
-        players.append({QStringLiteral("Игроков: %1").arg(count), count});
-    playersFilter_ = FilterBox(QStringLiteral("Число игроков"), players, bar);
+        players.append({tr("Игроков: %1").arg(count), count});
+    playersFilter_ = FilterBox(tr("Число игроков"), players, bar);
 
-    QList<std::pair<QString, QVariant>> difficulties{{QStringLiteral("Любая сложность"), {}}};
+    QList<std::pair<QString, QVariant>> difficulties{{tr("Любая сложность"), {}}};
     for (std::uint8_t level = 0; level <= 3; ++level)
         difficulties.append({DifficultyLabel(level), int{level}});
-    difficultyFilter_ = FilterBox(QStringLiteral("Сложность"), difficulties, bar);
+    difficultyFilter_ = FilterBox(tr("Сложность"), difficulties, bar);
 
-    QList<std::pair<QString, QVariant>> victories{{QStringLiteral("Любое условие победы"), {}}};
+    QList<std::pair<QString, QVariant>> victories{{tr("Любое условие победы"), {}}};
     for (std::uint8_t code = VictoryCode::kDefeatAll; code <= VictoryCode::kAccumulateGold; ++code)
         victories.append({VictoryShortLabel(code), int{code}});
-    victoryFilter_ = FilterBox(QStringLiteral("Условие победы"), victories, bar);
+    victoryFilter_ = FilterBox(tr("Условие победы"), victories, bar);
 
     layout->addWidget(search_, 1);
     for (QComboBox* box : {sizeFilter_, playersFilter_, difficultyFilter_, victoryFilter_}) {
@@ -276,7 +276,7 @@ QWidget* CollectionPane::MakeViews()
     table_->setColumnWidth(CatalogueModel::Victory, 140);
     table_->setColumnWidth(CatalogueModel::Loss, 120);
     table_->setItemDelegateForColumn(CatalogueModel::Thumbnail, new ThumbnailDelegate(kTableThumbnail, false, table_));
-    table_->setAccessibleName(QStringLiteral("Карты коллекции"));
+    table_->setAccessibleName(tr("Карты коллекции"));
     // Tab steps through the window, not through the table's many cells;
     // the arrows move inside it.
     table_->setTabKeyNavigation(false);
@@ -294,7 +294,7 @@ QWidget* CollectionPane::MakeViews()
     grid_->setItemDelegate(new ThumbnailDelegate(kGridThumbnail, true, grid_));
     grid_->setSelectionModel(table_->selectionModel());
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setAccessibleName(QStringLiteral("Карты коллекции"));
+    grid_->setAccessibleName(tr("Карты коллекции"));
 
     views_->addWidget(table_);
     views_->addWidget(grid_);
@@ -317,10 +317,10 @@ QWidget* CollectionPane::MakeStatusBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     progress_ = new OneLineLabel(bar);
-    progress_->setAccessibleName(QStringLiteral("Состояние коллекции"));
+    progress_->setAccessibleName(tr("Состояние коллекции"));
     cancel_ = new QToolButton(bar);
-    cancel_->setText(QStringLiteral("&Прервать"));
-    cancel_->setToolTip(QStringLiteral("Прервать чтение папки"));
+    cancel_->setText(tr("&Прервать"));
+    cancel_->setToolTip(tr("Прервать чтение папки"));
     cancel_->hide();
     connect(cancel_, &QToolButton::clicked, scan_, &CatalogueScan::Cancel);
     layout->addWidget(progress_, 1);
@@ -364,7 +364,7 @@ void CollectionPane::ReadAgain()
 void CollectionPane::ChooseFolder()
 {
     ShowAndFocus();
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Папка коллекции карт"), folder_);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Папка коллекции карт"), folder_);
     if (!chosen.isEmpty())
         SetFolder(ResolveLossyPath(chosen));
 }
@@ -421,7 +421,7 @@ void CollectionPane::StartScan()
         return;
     }
     cancel_->show();
-    progress_->setText(QStringLiteral("Ищутся карты в папке %1…").arg(DisplayPath(folder_)));
+    progress_->setText(tr("Ищутся карты в папке %1…").arg(DisplayPath(folder_)));
     scan_->Start(folder_);
 }
 
@@ -575,18 +575,21 @@ void CollectionPane::ShowProgress(int read, int total)
 {
     if (!scan_->IsScanning())
         return;
-    progress_->setText(QStringLiteral("Читаются карты: %1 из %2").arg(read).arg(total));
+    progress_->setText(tr("Читаются карты: %1 из %2").arg(read).arg(total));
 }
 
 void CollectionPane::ShowSummary()
 {
     if (folder_.isEmpty()) {
-        progress_->setText(QStringLiteral("Откройте карту или выберите папку с картами."));
+        progress_->setText(tr("Откройте карту или выберите папку с картами."));
         return;
     }
-    QString summary = QStringLiteral("Карт: %1, показано: %2").arg(model_->rowCount()).arg(filtered_->rowCount());
-    if (model_->FailedCount() > 0)
-        summary += QStringLiteral(", не прочитано: %1").arg(model_->FailedCount());
+    const int failed = model_->FailedCount();
+    QString summary = failed > 0 ? tr("Карт: %1, показано: %2, не прочитано: %3")
+                                       .arg(model_->rowCount())
+                                       .arg(filtered_->rowCount())
+                                       .arg(failed)
+                                 : tr("Карт: %1, показано: %2").arg(model_->rowCount()).arg(filtered_->rowCount());
     if (!limitNote_.isEmpty())
         summary += QStringLiteral(". ") + limitNote_;
     progress_->setText(summary);

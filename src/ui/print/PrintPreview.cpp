@@ -10,7 +10,7 @@
 PrintPreview::PrintPreview(QPrinter& printer, QWidget* parent)
     : QDialog(parent), pages_(new QPrintPreviewWidget(&printer, this)), toolBar_(new QToolBar(this))
 {
-    setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    setWindowTitle(tr("Предварительный просмотр"));
     connect(pages_, &QPrintPreviewWidget::paintRequested, this, &PrintPreview::paintRequested);
 
     auto* layout = new QVBoxLayout(this);
@@ -22,19 +22,17 @@ PrintPreview::PrintPreview(QPrinter& printer, QWidget* parent)
     // Buttons with text, so that their underlined letters show.
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     auto* mode = new QActionGroup(this);
-    singlePage_ =
-        toolBar_->addAction(QStringLiteral("&Одна страница"), pages_, &QPrintPreviewWidget::setSinglePageViewMode);
-    facingPages_ =
-        toolBar_->addAction(QStringLiteral("&Две страницы"), pages_, &QPrintPreviewWidget::setFacingPagesViewMode);
+    singlePage_ = toolBar_->addAction(tr("&Одна страница"), pages_, &QPrintPreviewWidget::setSinglePageViewMode);
+    facingPages_ = toolBar_->addAction(tr("&Две страницы"), pages_, &QPrintPreviewWidget::setFacingPagesViewMode);
     for (QAction* action : {singlePage_, facingPages_}) {
         action->setCheckable(true);
         mode->addAction(action);
     }
     singlePage_->setChecked(true);
     toolBar_->addSeparator();
-    toolBar_->addAction(QStringLiteral("У&величить"), pages_, [this] { pages_->zoomIn(); });
-    toolBar_->addAction(QStringLiteral("У&меньшить"), pages_, [this] { pages_->zoomOut(); });
-    toolBar_->addAction(QStringLiteral("Страница &целиком"), pages_, &QPrintPreviewWidget::fitInView);
+    toolBar_->addAction(tr("У&величить"), pages_, [this] { pages_->zoomIn(); });
+    toolBar_->addAction(tr("У&меньшить"), pages_, [this] { pages_->zoomOut(); });
+    toolBar_->addAction(tr("Страница &целиком"), pages_, &QPrintPreviewWidget::fitInView);
     MakeReachableByKeyboard();
 
     if (parent && parent->screen())

@@ -12,17 +12,17 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     : QDialog(parent), printer_(printer), printers_(new QComboBox(this)), printerBefore_(printer.printerName()),
       layoutBefore_(printer.pageLayout())
 {
-    setWindowTitle(QStringLiteral("Настройка печати"));
+    setWindowTitle(tr("Настройка печати"));
     const QStringList names = QPrinterInfo::availablePrinterNames();
     printers_->addItems(names);
     if (names.isEmpty()) {
-        printers_->addItem(QStringLiteral("Принтеры не установлены"));
+        printers_->addItem(tr("Принтеры не установлены"));
         printers_->setEnabled(false);
     }
     const QString current = printer_.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : printerBefore_;
     printers_->setCurrentIndex(std::max(0, printers_->findText(current)));
 
-    auto* page = new QPushButton(QStringLiteral("&Бумага и поля..."), this);
+    auto* page = new QPushButton(tr("&Бумага и поля..."), this);
     connect(page, &QPushButton::clicked, this, [this] {
         // The page set-up offers the paper of the printer chosen here.
         ApplyChosenPrinter();
@@ -33,7 +33,7 @@ PrintSetupDialog::PrintSetupDialog(QPrinter& printer, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QFormLayout(this);
-    layout->addRow(QStringLiteral("&Принтер:"), printers_);
+    layout->addRow(tr("&Принтер:"), printers_);
     layout->addRow(page);
     layout->addRow(buttons);
 }

@@ -26,7 +26,7 @@ QLabel* SunkenLine(const QString& text, QWidget* parent)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("О проекте Velmora"));
+    setWindowTitle(tr("О проекте Velmora"));
     setFont(DialogFont(QStringLiteral("Lucida Sans Unicode"), 10));
     const DialogUnits units(font());
     setFixedSize(units.ToPixels(kSize));
@@ -38,10 +38,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     const QRect iconBox = units.ToPixels(51, 3, 16, 16);
     icon->setGeometry(QRect(iconBox.topLeft(), QSize(iconSize, iconSize)));
 
-    units.Place(*SunkenLine(QStringLiteral("Velmora, версия " VELMORA_VERSION), this), 3, 25, 112, 25);
+    units.Place(*SunkenLine(tr("Velmora, версия %1").arg(QStringLiteral(VELMORA_VERSION)), this), 3, 25, 112, 25);
     units.Place(*SunkenLine(QStringLiteral("© Tarvell, 2026"), this), 3, 52, 112, 13);
 
-    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
+    auto* ok = new QPushButton(tr("ОК"), this);
     ok->setDefault(true);
     ok->setFocusPolicy(Qt::NoFocus);
     units.Place(*ok, 35, 69, 48, 15);

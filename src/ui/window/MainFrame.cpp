@@ -143,7 +143,7 @@ void CMainFrame::OnCreate()
 void CMainFrame::CreateMenuBar()
 {
     // A QMenuBar cannot dock by itself; inside a toolbar pane it can.
-    menuBarPane_ = MakePane(QStringLiteral("Строка меню"), PaneId::MenuBar, this);
+    menuBarPane_ = MakePane(tr("Строка меню"), PaneId::MenuBar, this);
     auto* menuBar = new QMenuBar(menuBarPane_);
     menuBar->setNativeMenuBar(false);
     MenuHost& menus = customization_->Menus();

@@ -8,7 +8,7 @@
 
 MapInfoDialog::MapInfoDialog(std::shared_ptr<const CH2Map> map, QWidget* parent) : QDialog(parent), map_(std::move(map))
 {
-    setWindowTitle(QStringLiteral("Сведения о карте"));
+    setWindowTitle(tr("Сведения о карте"));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QPlainTextEdit(this);
     text->setReadOnly(true);

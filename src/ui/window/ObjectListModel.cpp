@@ -123,5 +123,5 @@ QVariant ObjectListModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == Object ? QStringLiteral("Объект") : QStringLiteral("Место");
+    return section == Object ? tr("Объект") : tr("Место");
 }

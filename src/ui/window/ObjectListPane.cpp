@@ -33,7 +33,7 @@ QComboBox* FilterBox(const QString& name, QWidget* parent)
 } // namespace
 
 ObjectListPane::ObjectListPane(QWidget* parent)
-    : QDockWidget(QStringLiteral("Объекты карты"), parent), model_(new ObjectListModel(this))
+    : QDockWidget(tr("Объекты карты"), parent), model_(new ObjectListModel(this))
 {
     setObjectName(QString::number(PaneId::ObjectList));
     auto* body = new QWidget(this);
@@ -43,7 +43,7 @@ ObjectListPane::ObjectListPane(QWidget* parent)
 
     list_ = new QTreeView(body);
     list_->setModel(model_);
-    list_->setAccessibleName(QStringLiteral("Объекты карты"));
+    list_->setAccessibleName(tr("Объекты карты"));
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->header()->setStretchLastSection(false);
@@ -72,17 +72,17 @@ QWidget* ObjectListPane::MakeFilterBar()
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     search_ = new QLineEdit(bar);
-    search_->setPlaceholderText(QStringLiteral("Поиск по названиям и текстам"));
-    search_->setAccessibleName(QStringLiteral("Поиск объектов"));
+    search_->setPlaceholderText(tr("Поиск по названиям и текстам"));
+    search_->setAccessibleName(tr("Поиск объектов"));
     search_->setClearButtonEnabled(true);
 
-    kindFilter_ = FilterBox(QStringLiteral("Вид объектов"), bar);
-    kindFilter_->addItem(QStringLiteral("Все виды"));
+    kindFilter_ = FilterBox(tr("Вид объектов"), bar);
+    kindFilter_->addItem(tr("Все виды"));
     for (int group = 0; group < kObjectGroupCount; ++group)
         kindFilter_->addItem(ObjectGroupLabel(static_cast<ObjectGroup>(group)), group);
 
-    ownerFilter_ = FilterBox(QStringLiteral("Владелец"), bar);
-    ownerFilter_->addItem(QStringLiteral("Любой владелец"));
+    ownerFilter_ = FilterBox(tr("Владелец"), bar);
+    ownerFilter_->addItem(tr("Любой владелец"));
     ownerFilter_->addItem(ColourLabel(std::nullopt), kNeutral);
     for (int colour = 0; colour < kColourCount; ++colour)
         ownerFilter_->addItem(ColourLabel(static_cast<std::uint8_t>(colour)), colour);

@@ -106,7 +106,7 @@ void OverviewPane::ShowMap(MapSnapshot snapshot, const TileAtlasLevels* atlases)
     name_->setText(map ? MapName(*map) : QString());
     description_->setText(map ? MapDescription(*map) : QString());
     facts_->ShowMap(map);
-    size_->setText(map ? QStringLiteral("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
+    size_->setText(map ? tr("Размер: %1 x %2").arg(map->width).arg(map->height) : QString());
     ClearTileUnderPointer();
 }
 

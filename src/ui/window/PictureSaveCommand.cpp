@@ -72,7 +72,7 @@ QString PictureSaveCommand::AskPath(const QString& mapPath)
 {
     QFileDialog dialog(&window_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Изображения PNG (*.png)"));
+    dialog.setNameFilter(tr("Изображения PNG (*.png)"));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(StartFolder());
     QString name = DisplayPath(QFileInfo(mapPath).completeBaseName()) + QStringLiteral(".png");
@@ -95,8 +95,7 @@ void PictureSaveCommand::StartWriting(std::shared_ptr<const CH2Map> map, const Q
     path_ = path;
     rowsDone_ = 0;
     stop_ = false;
-    progress_ = new QProgressDialog(QStringLiteral("Сохранение картинки карты..."), QStringLiteral("Отмена"), 0,
-                                    map->height, &window_);
+    progress_ = new QProgressDialog(tr("Сохранение картинки карты..."), tr("Отмена"), 0, map->height, &window_);
     progress_->setWindowTitle(window_.windowTitle());
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setMinimumDuration(kProgressDelayMilliseconds);

@@ -76,13 +76,13 @@ void SetRange(QProgressBar& bar, std::int32_t total) { bar.setRange(0, std::max(
 
 CTerrainInfo::CTerrainInfo(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Информация о ландшафте"));
+    setWindowTitle(tr("Информация о ландшафте"));
     setFont(DialogFont(QStringLiteral("MS Shell Dlg"), 8));
     const DialogUnits units(font());
     setFixedSize(units.ToPixels(kSize));
 
     // Made in the order the user tabs through them.
-    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
+    auto* ok = new QPushButton(tr("ОК"), this);
     ok->setDefault(true);
     ok->setFocusPolicy(Qt::NoFocus);
     units.Place(*ok, kOkButton.x(), kOkButton.y(), kOkButton.width(), kOkButton.height());

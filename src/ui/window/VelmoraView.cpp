@@ -48,9 +48,9 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent)
     viewport()->setMouseTracking(true);
     markTimer.setSingleShot(true);
     connect(&markTimer, &QTimer::timeout, this, &CVelmoraView::EndMark);
-    setAccessibleName(QStringLiteral("Карта"));
-    setAccessibleDescription(QStringLiteral(
-        "Стрелки, Page Up, Page Down, Home и End прокручивают карту; Shift+F10 открывает её контекстное меню"));
+    setAccessibleName(tr("Карта"));
+    setAccessibleDescription(
+        tr("Стрелки, Page Up, Page Down, Home и End прокручивают карту; Shift+F10 открывает её контекстное меню"));
     UpdateScrollBars();
 }
 
