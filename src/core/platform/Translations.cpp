@@ -9,9 +9,9 @@
 
 std::optional<Language> LanguageFromCode(QStringView code)
 {
-    if (code == u"ru")
+    if (code.compare(u"ru", Qt::CaseInsensitive) == 0)
         return Language::Russian;
-    if (code == u"en")
+    if (code.compare(u"en", Qt::CaseInsensitive) == 0)
         return Language::English;
     return std::nullopt;
 }

@@ -12,7 +12,8 @@
 // user chooses (never the system's locale).
 enum class Language { Russian, English };
 
-// "ru" and "en", as the command line and the settings write them.
+// "ru" and "en", as the command line and the settings write them (any
+// letter case).
 std::optional<Language> LanguageFromCode(QStringView code);
 QString LanguageCode(Language language);
 

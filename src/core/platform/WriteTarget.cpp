@@ -3,6 +3,7 @@
 #include "core/platform/FileErrors.h"
 #include "core/platform/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +13,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(WriteTarget)
+};
+
+} // namespace
 #endif
 
 namespace {
@@ -29,30 +38,30 @@ struct RefusalTexts {
 const RefusalTexts& TextsFor(WriteRule rule)
 {
     static const RefusalTexts picture{
-        QStringLiteral("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
-        QStringLiteral("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
-                       "другое имя."),
-        QStringLiteral("Это папка: картинку можно записать только в обычный файл."),
-        QStringLiteral("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
-                       "обычный файл."),
+        UserText::tr("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
+        UserText::tr("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
+                     "другое имя."),
+        UserText::tr("Это папка: картинку можно записать только в обычный файл."),
+        UserText::tr("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
+                     "обычный файл."),
     };
     static const RefusalTexts program{
-        QStringLiteral("Это имя файла карты, а карта никогда не заменяется."),
-        QStringLiteral("На этом месте файл карты %1, а карта никогда не заменяется."),
-        QStringLiteral("На этом месте папка, а не файл: она оставлена как есть."),
-        QStringLiteral("На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."),
+        UserText::tr("Это имя файла карты, а карта никогда не заменяется."),
+        UserText::tr("На этом месте файл карты %1, а карта никогда не заменяется."),
+        UserText::tr("На этом месте папка, а не файл: она оставлена как есть."),
+        UserText::tr("На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."),
     };
     return rule == WriteRule::UserChoice ? picture : program;
 }
 
 QString ForeignLinkRefusal(const QString& target)
 {
-    return QStringLiteral("Это ссылка на чужой файл %1: он оставлен как есть.").arg(target);
+    return UserText::tr("Это ссылка на чужой файл %1: он оставлен как есть.").arg(target);
 }
 
 QString ForeignOwnerRefusal(const QString& target)
 {
-    return QStringLiteral("Файл %1 принадлежит другому пользователю: он оставлен как есть.").arg(target);
+    return UserText::tr("Файл %1 принадлежит другому пользователю: он оставлен как есть.").arg(target);
 }
 
 } // namespace
