@@ -1463,7 +1463,7 @@ towns, heroes, mines, monsters and others.</translation>
     <name>StatsReport</name>
     <message>
         <source>Вне видов ландшафта:</source>
-        <translation>Outside terrain kinds:</translation>
+        <translation>Unclassified:</translation>
     </message>
     <message>
         <source>Размер:</source>
