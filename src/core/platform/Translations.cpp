@@ -7,6 +7,20 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace {
+
+Language installedLanguage = Language::Russian;
+
+QLocale LocaleOf(Language language)
+{
+    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+} // namespace
+
+QLocale TextLocale() { return LocaleOf(installedLanguage); }
+
 std::optional<Language> LanguageFromCode(QStringView code)
 {
     if (code.compare(u"ru", Qt::CaseInsensitive) == 0)
@@ -27,7 +41,8 @@ QString ProgramLanguage::Install(Language language)
         const QString file = QDir(DataFolder()).filePath(QStringLiteral("velmora_en.qm"));
         if (own_.load(file)) {
             // Qt's own texts are English without a translation of theirs.
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            installedLanguage = Language::English;
+            QLocale::setDefault(LocaleOf(installedLanguage));
             QCoreApplication::installTranslator(&own_);
             return {};
         }
@@ -36,7 +51,8 @@ QString ProgramLanguage::Install(Language language)
                                            "Не найден английский перевод %1: тексты программы остаются русскими.")
             .arg(QDir::toNativeSeparators(file));
     }
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installedLanguage = Language::Russian;
+    QLocale::setDefault(LocaleOf(installedLanguage));
     if (qt_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);

@@ -2,6 +2,7 @@
 
 #include "core/platform/LegacyText.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <QTranslator>
@@ -23,6 +24,10 @@ struct TextChoices {
     std::optional<Language> language;
     std::optional<MapTextEncoding> mapTexts;
 };
+
+// The locale numbers in the program's texts are written in: the language
+// installed last (Russian until one is).
+QLocale TextLocale();
 
 // Makes a language the program's for the rest of its run: the default
 // locale, the program's own texts and Qt's (dialog buttons, file-dialog

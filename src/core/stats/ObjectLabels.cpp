@@ -2,6 +2,7 @@
 
 #include "core/map/H2Map.h"
 #include "core/map/MapTexts.h"
+#include "core/platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -298,7 +299,7 @@ QString VictoryLabel(const MapFacts& facts, const MapObjects* objects)
                    : UserText::tr("победа одной стороны над другой: %1").arg(Likely(sides));
     }
     case VictoryCode::kAccumulateGold:
-        return UserText::tr("накопить %1 золота").arg(QLocale(QLocale::Russian).toString(*victory.gold));
+        return UserText::tr("накопить %1 золота").arg(TextLocale().toString(*victory.gold));
     default:
         return UnknownCondition(victory);
     }
