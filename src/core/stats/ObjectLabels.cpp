@@ -24,8 +24,6 @@ const std::array<const char*, 6> kRaces = {
     QT_TRANSLATE_NOOP("ObjectLabels", "Волшебница"), QT_TRANSLATE_NOOP("ObjectLabels", "Чернокнижник"),
     QT_TRANSLATE_NOOP("ObjectLabels", "Маг"),        QT_TRANSLATE_NOOP("ObjectLabels", "Некромант")};
 
-QString Text(const char* utf8) { return UserText::tr(utf8); }
-
 QString Place(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
 
 QString RawParameters(const ConditionFacts& condition)
@@ -73,7 +71,7 @@ QString OwnerAndRace(std::optional<std::uint8_t> owner, std::optional<std::uint8
 // An empty text is left out rather than shown as nothing after a colon.
 QString WithText(const char* label, const QString& text)
 {
-    return text.isEmpty() ? Text(label) : Text(label) + QStringLiteral(": ") + text;
+    return text.isEmpty() ? UserText::tr(label) : UserText::tr(label) + QStringLiteral(": ") + text;
 }
 
 // The map gives these kinds by number only, and which number is which kind is
@@ -101,7 +99,7 @@ QString SidesLabel(const ConditionFacts& victory, const std::vector<PlayerFacts>
         if (i < first)
             side += ColourLabel(colour);
         else
-            others += colour < against.size() ? Text(against[colour]) : ColourLabel(colour);
+            others += colour < against.size() ? UserText::tr(against[colour]) : ColourLabel(colour);
     }
     const QString joiner = UserText::tr(" и ");
     return UserText::tr("%1 против %2").arg(side.join(joiner), others.join(joiner));
@@ -122,7 +120,7 @@ QString DifficultyLabel(std::optional<std::uint8_t> difficulty)
     static const std::array<const char*, 4> labels = {
         QT_TRANSLATE_NOOP("ObjectLabels", "Лёгкая"), QT_TRANSLATE_NOOP("ObjectLabels", "Обычная"),
         QT_TRANSLATE_NOOP("ObjectLabels", "Сложная"), QT_TRANSLATE_NOOP("ObjectLabels", "Эксперт")};
-    return difficulty && *difficulty < labels.size() ? Text(labels[*difficulty]) : UserText::tr("не указана");
+    return difficulty && *difficulty < labels.size() ? UserText::tr(labels[*difficulty]) : UserText::tr("не указана");
 }
 
 QString ColourLabel(std::optional<std::uint8_t> colour)
@@ -131,13 +129,13 @@ QString ColourLabel(std::optional<std::uint8_t> colour)
         QT_TRANSLATE_NOOP("ObjectLabels", "синий"),     QT_TRANSLATE_NOOP("ObjectLabels", "зелёный"),
         QT_TRANSLATE_NOOP("ObjectLabels", "красный"),   QT_TRANSLATE_NOOP("ObjectLabels", "жёлтый"),
         QT_TRANSLATE_NOOP("ObjectLabels", "оранжевый"), QT_TRANSLATE_NOOP("ObjectLabels", "фиолетовый")};
-    return colour && *colour < labels.size() ? Text(labels[*colour]) : UserText::tr("нейтральный");
+    return colour && *colour < labels.size() ? UserText::tr(labels[*colour]) : UserText::tr("нейтральный");
 }
 
 QString PlayerRaceLabel(std::uint8_t headerRace)
 {
     if (headerRace < kRaces.size())
-        return Text(kRaces[headerRace]);
+        return UserText::tr(kRaces[headerRace]);
     if (headerRace == kMultipleRaces)
         return UserText::tr("Несколько рас");
     if (headerRace == kRandomRace)
@@ -148,7 +146,7 @@ QString PlayerRaceLabel(std::uint8_t headerRace)
 QString TownRaceLabel(std::uint8_t townRace)
 {
     if (townRace < kRaces.size())
-        return Text(kRaces[townRace]);
+        return UserText::tr(kRaces[townRace]);
     if (townRace == kMultipleRaces)
         return UserText::tr("Случайная раса");
     return UserText::tr("раса с кодом %1").arg(townRace);
@@ -263,7 +261,7 @@ QString ResourceLabel(std::uint8_t kind)
         QT_TRANSLATE_NOOP("ObjectLabels", "руда"),      QT_TRANSLATE_NOOP("ObjectLabels", "сера"),
         QT_TRANSLATE_NOOP("ObjectLabels", "кристаллы"), QT_TRANSLATE_NOOP("ObjectLabels", "самоцветы"),
         QT_TRANSLATE_NOOP("ObjectLabels", "золото")};
-    return kind < labels.size() ? Text(labels[kind]) : UserText::tr("ресурс с номером %1").arg(kind);
+    return kind < labels.size() ? UserText::tr(labels[kind]) : UserText::tr("ресурс с номером %1").arg(kind);
 }
 
 QString PlayerLabel(const PlayerFacts& player)
@@ -327,8 +325,8 @@ QString ObjectLabel(const MapObjects& objects, const ObjectMarker& marker)
     case ObjectKind::Town:
     case ObjectKind::Castle: {
         const TownOnMap& town = objects.towns[marker.index];
-        return Text(town.castle ? QT_TRANSLATE_NOOP("ObjectLabels", "Замок «%1» — %2")
-                                : QT_TRANSLATE_NOOP("ObjectLabels", "Город «%1» — %2"))
+        return UserText::tr(town.castle ? QT_TRANSLATE_NOOP("ObjectLabels", "Замок «%1» — %2")
+                                        : QT_TRANSLATE_NOOP("ObjectLabels", "Город «%1» — %2"))
             .arg(town.name, OwnerAndRace(town.owner, town.race));
     }
     case ObjectKind::Hero: {
@@ -395,7 +393,7 @@ void AddTexts(QStringList& lines, const char* heading, const std::vector<TextOnM
 {
     if (texts.empty())
         return;
-    lines << QString() << Text(heading);
+    lines << QString() << UserText::tr(heading);
     for (const TextOnMap& text : texts)
         lines << (text.text.isEmpty() ? QStringLiteral("  ") + Place(text.x, text.y)
                                       : QStringLiteral("  %1 %2").arg(Place(text.x, text.y), text.text));

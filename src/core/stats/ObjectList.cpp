@@ -12,8 +12,6 @@ struct UserText {
     Q_DECLARE_TR_FUNCTIONS(ObjectList)
 };
 
-QString Text(const char* utf8) { return UserText::tr(utf8); }
-
 ObjectGroup GroupOf(ObjectKind kind)
 {
     switch (kind) {
@@ -86,7 +84,7 @@ QString ObjectGroupLabel(ObjectGroup group)
         QT_TRANSLATE_NOOP("ObjectList", "Загадки"),           QT_TRANSLATE_NOOP("ObjectList", "Слухи"),
         QT_TRANSLATE_NOOP("ObjectList", "Обелиски"),
     };
-    return Text(labels[static_cast<std::size_t>(group)]);
+    return UserText::tr(labels[static_cast<std::size_t>(group)]);
 }
 
 std::vector<ObjectEntry> ListObjects(const MapObjects& objects)
