@@ -13,17 +13,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 struct UserText {
     Q_DECLARE_TR_FUNCTIONS(WriteTarget)
 };
-
-} // namespace
-#endif
-
-namespace {
 
 // What the user is told, by whose choice the file is: a picture's name was
 // typed by the user, who chooses again; the program's own files are left as
@@ -35,23 +31,23 @@ struct RefusalTexts {
     QString notRegular;
 };
 
-const RefusalTexts& TextsFor(WriteRule rule)
+RefusalTexts TextsFor(WriteRule rule)
 {
-    static const RefusalTexts picture{
-        UserText::tr("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
-        UserText::tr("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
-                     "другое имя."),
-        UserText::tr("Это папка: картинку можно записать только в обычный файл."),
-        UserText::tr("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
-                     "обычный файл."),
-    };
-    static const RefusalTexts program{
+    if (rule == WriteRule::UserChoice)
+        return {
+            UserText::tr("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
+            UserText::tr("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
+                         "другое имя."),
+            UserText::tr("Это папка: картинку можно записать только в обычный файл."),
+            UserText::tr("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
+                         "обычный файл."),
+        };
+    return {
         UserText::tr("Это имя файла карты, а карта никогда не заменяется."),
         UserText::tr("На этом месте файл карты %1, а карта никогда не заменяется."),
         UserText::tr("На этом месте папка, а не файл: она оставлена как есть."),
         UserText::tr("На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."),
     };
-    return rule == WriteRule::UserChoice ? picture : program;
 }
 
 QString ForeignLinkRefusal(const QString& target)
@@ -175,7 +171,7 @@ bool StartsWithMapMagic(const char bytes[4])
 // Why an existing file may not be replaced, or nothing.
 QString ExistingFileRefusal(const Resolved& resolved, const QString& shownPath, WriteRule rule)
 {
-    const RefusalTexts& texts = TextsFor(rule);
+    const RefusalTexts texts = TextsFor(rule);
     if (S_ISDIR(resolved.status.st_mode))
         return texts.directory;
     if (!S_ISREG(resolved.status.st_mode))
@@ -217,7 +213,7 @@ WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 {
     if (name.isEmpty())
         return {{}, FileErrors::SystemErrorText(ENOENT), {}};
-    const RefusalTexts& texts = TextsFor(rule);
+    const RefusalTexts texts = TextsFor(rule);
     if (IsMapFileName(name))
         return {{}, texts.mapName, {}};
     const Resolved resolved = Resolve(PathToNative(name));
@@ -244,7 +240,7 @@ WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 // Elsewhere, Qt's resolution: links followed, then the canonical path.
 WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 {
-    const RefusalTexts& texts = TextsFor(rule);
+    const RefusalTexts texts = TextsFor(rule);
     if (IsMapFileName(name))
         return {{}, texts.mapName, {}};
     QFileInfo info(name);
