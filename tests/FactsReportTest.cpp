@@ -194,7 +194,7 @@ TEST(FactsReport, LabelsAreEnglishOnceEnglishIsInstalled)
         EXPECT_EQ(PlayerRaceLabel(4), "Wizard");
         EXPECT_EQ(MonsterLabel(43), "Mage");
         EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(5, 1)), "Monsters (likely Green Dragon): 12");
-        EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 1)), "Hero — Red, necromancer");
+        EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 1)), "Hero — Red, Necromancer");
         EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 2)), "Resource (likely Gold)");
     }
     ProgramLanguage().Install(Language::Russian);

@@ -52,11 +52,13 @@ QString UnknownCondition(const ConditionFacts& condition)
     return UserText::tr("условие с кодом %1, параметры: %2").arg(condition.code).arg(RawParameters(condition));
 }
 
-QString LowerFirst(QString text)
+// Russian writes a race in lower case inside a sentence; English keeps the
+// game's capitalised names.
+QString RaceInSentence(QString race)
 {
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return text;
+    if (!race.isEmpty() && TextLocale().language() == QLocale::Russian)
+        race[0] = race[0].toLower();
+    return race;
 }
 
 // "красный, некромант"
@@ -64,7 +66,7 @@ QString OwnerAndRace(std::optional<std::uint8_t> owner, std::optional<std::uint8
 {
     QString text = ColourLabel(owner);
     if (race)
-        text += QStringLiteral(", ") + LowerFirst(TownRaceLabel(*race));
+        text += QStringLiteral(", ") + RaceInSentence(TownRaceLabel(*race));
     return text;
 }
 
