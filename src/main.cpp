@@ -39,24 +39,31 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 int main(int argc, char* argv[])
 {
     const QStringList arguments = Arguments(argc, argv);
+    const QString program = ProgramName(argc > 0 ? argv[0] : nullptr);
     const ShellSwitches shell = ParseShellSwitches(arguments);
-    const CommandLine commandLine = shell.form == ShellSwitches::Form::None
-                                        ? ParseCommandLine(arguments, ProgramName(argc > 0 ? argv[0] : nullptr))
-                                        : CommandLine{};
-    if (commandLine.action != CommandLine::Action::Window || !commandLine.error.isEmpty()) {
-        QCoreApplication app(argc, argv);
-        NameTheApplication();
-        ProgramLanguage language;
-        language.Install(Language::Russian);
-        qInstallMessageHandler(&KeepQtQuiet);
+    // Read before any application exists, so its texts are Russian: enough to
+    // choose the road and the language.
+    const CommandLine asked =
+        shell.form == ShellSwitches::Form::None ? ParseCommandLine(arguments, program) : CommandLine{};
+    if (asked.action == CommandLine::Action::Window && asked.error.isEmpty())
+        return RunDesktop(argc, argv, shell, asked.files.value(0), asked.texts);
+
+    QCoreApplication app(argc, argv);
+    NameTheApplication();
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    ProgramLanguage language;
+    if (const QString problem = language.Install(asked.texts.language.value_or(Language::Russian)); !problem.isEmpty())
+        errors << "velmora: " << problem << Qt::endl;
+    if (asked.texts.mapTexts)
+        ChooseMapTextEncoding(*asked.texts.mapTexts);
+    qInstallMessageHandler(&KeepQtQuiet);
 #ifdef SIGXFSZ
-        // A file-size limit fails the write (told as "Файл слишком велик.")
-        // instead of killing the program.
-        std::signal(SIGXFSZ, SIG_IGN);
+    // A file-size limit fails the write (told as "Файл слишком велик.")
+    // instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
-        QTextStream out(stdout);
-        QTextStream errors(stderr);
-        return RunHeadless(commandLine, out, errors);
-    }
-    return RunDesktop(argc, argv, shell, commandLine.files.value(0), commandLine.texts);
+    // Read again, now that the help and the errors can be made in the
+    // language asked for.
+    return RunHeadless(ParseCommandLine(arguments, program), out, errors);
 }

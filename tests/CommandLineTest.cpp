@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,83 @@ TEST_F(CommandLine, HelpAndUsageErrorsAreRussian)
     const QString renamed = files.Path("карты");
     ASSERT_TRUE(QFile::link(VELMORA_EXECUTABLE, renamed));
     EXPECT_TRUE(RunProgram(renamed, {"--help"}).out.startsWith("Использование: карты [ФАЙЛ]\n"));
+}
+
+// --language en makes the help, the errors and the plain statistics English,
+// wherever on the line it stands and in any letter case; what is meant for
+// programs (--json) is the same in either language. A bad value is a usage
+// error that names the values allowed.
+TEST_F(CommandLine, LanguageIsChosenOnTheCommandLine)
+{
+    const ProcessResult stats = RunVelmora({"--language", "en", "--stats", mixed});
+    EXPECT_EQ(stats.status, 0) << stats.errors.toStdString();
+    const QStringList lines = stats.out.split('\n');
+    ASSERT_GE(lines.size(), 15);
+    EXPECT_EQ(lines[1].simplified(), "Name: Velmora sample");
+    EXPECT_EQ(lines[5].simplified(), "Grass: 1");
+    EXPECT_EQ(lines[12].simplified(), "Beach: 1");
+    EXPECT_EQ(lines[13].simplified(), "Total tiles: 6");
+    EXPECT_FALSE(stats.out.contains(QRegularExpression("\\p{Cyrillic}"))) << stats.out.toStdString();
+    EXPECT_EQ(RunVelmora({"--stats", "--json", "--language=EN", VELMORA_SAMPLE_MAP}).out,
+              RunVelmora({"--stats", "--json", VELMORA_SAMPLE_MAP}).out);
+
+    const struct {
+        QStringList arguments;
+        int status;
+        QString firstLine; // of standard output for help, of standard error otherwise
+    } cases[] = {
+        {{"--language", "en", "--help"}, 0, "Usage: velmora [FILE]"},
+        {{"--language", "ru", "--help"}, 0, "Использование: velmora [ФАЙЛ]"},
+        {{"--bogus", "--language", "en"}, 2, "velmora: Unknown option “--bogus”."},
+        {{"--language", "de", mixed}, 2, "velmora: --language принимает ru или en."},
+        {{"--language", "en", "--encoding", "koi8-r", mixed}, 2, "velmora: --encoding takes cp1251, cp1252 or cp1250."},
+        {{mixed, "--language"}, 2, "velmora: После «--language» не указано значение."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ((c.status == 0 ? run.out : run.errors).section('\n', 0, 0), c.firstLine);
+    }
+    const QString help = RunVelmora({"--help", "--language", "en"}).out;
+    EXPECT_TRUE(help.contains("\n  --language <LANG>") && help.contains("\n  --encoding <CODEPAGE>"))
+        << help.toStdString();
+}
+
+// Without its translation beside it, English is told missing once and the run
+// goes on in Russian.
+TEST_F(CommandLine, AMissingTranslationLeavesTheRunRussian)
+{
+    const QString program = files.Path("velmora");
+    ASSERT_TRUE(QFile::copy(VELMORA_EXECUTABLE, program));
+    const ProcessResult run = RunProgram(program, {"--language", "en", "--stats", mixed});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors.count("velmora: Не найден английский перевод"), 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.out.contains("Трава:")) << run.out.toStdString();
+}
+
+// The texts inside a map are read in the code page --encoding names, CP1251
+// unless told.
+TEST_F(CommandLine, EncodingChoosesTheCodePageOfTheMapsTexts)
+{
+    constexpr int kNameOffset = 58;
+    QByteArray bytes = EncodeMapFile(1, 1, std::vector<MapTile>{MakeTile(0)});
+    bytes.replace(kNameOffset, 4, QByteArray("Ol\xE8\0", 4));
+    const QString path = files.Write("Encoded.mp2", bytes);
+    const struct {
+        QStringList switches;
+        QString name;
+    } cases[] = {
+        {{}, "Olи"},
+        {{"--encoding", "cp1252"}, "Olè"},
+        {{"--encoding=CP1250"}, QString::fromUtf16(u"Olč")},
+        {{"--encoding", "cp1251"}, "Olи"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = RunVelmora(c.switches + QStringList{"--stats", "--json", path});
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(run.out.toUtf8())["maps"][0]["name"].toString(), c.name)
+            << c.switches.join(' ').toStdString();
+    }
 }
 
 // Every file error the program meets is told in our Russian words.

@@ -2,10 +2,12 @@
 
 #include "cli/StatsReport.h"
 #include "core/map/MapObjects.h"
+#include "core/platform/Translations.h"
 #include "core/stats/ObjectLabels.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -176,6 +178,28 @@ TEST(FactsReport, ThePointerNamesEachKindOfObject)
         ASSERT_NE(marker, nullptr) << label;
         EXPECT_EQ(ObjectLabel(objects, *marker), QString::fromUtf8(label));
     }
+}
+
+// The labels are read from their tables as they are shown, so English shows
+// once it is installed, the race and the monster that share a Russian word
+// ("Маг") each with its own English name.
+TEST(FactsReport, LabelsAreEnglishOnceEnglishIsInstalled)
+{
+    const QLocale saved;
+    {
+        ProgramLanguage english;
+        ASSERT_EQ(english.Install(Language::English), QString());
+        const auto map = ReadWholeMap(EveryObjectMap().File());
+        const MapObjects& objects = *map->objects;
+        EXPECT_EQ(PlayerRaceLabel(4), "Wizard");
+        EXPECT_EQ(MonsterLabel(43), "Mage");
+        EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(5, 1)), "Monsters (likely Green Dragon): 12");
+        EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 1)), "Hero — Red, Necromancer");
+        EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 2)), "Resource (likely Gold)");
+    }
+    ProgramLanguage().Install(Language::Russian);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(PlayerRaceLabel(4), "Маг") << "Russian again without the translator";
 }
 
 } // namespace

@@ -29,6 +29,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(HeadlessCommands)
+};
+
+} // namespace
+
 // Where a sanitizer writes its reports; present only in a sanitized build.
 extern "C" void __sanitizer_set_report_fd(void* fd) __attribute__((weak));
 
@@ -153,7 +161,7 @@ QStringList ExportPathsFor(const CommandLine& commandLine)
 
 QString AlreadyWrittenRefusal()
 {
-    return QStringLiteral("В этот файл уже записана картинка другой карты в этом запуске: он не перезаписывается.");
+    return UserText::tr("В этот файл уже записана картинка другой карты в этом запуске: он не перезаписывается.");
 }
 
 int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
@@ -162,7 +170,7 @@ int ExportPictures(const CommandLine& commandLine, QTextStream& errors)
     if (!LoadExportAtlas(commandLine, atlases, errors))
         return kExitFailed;
     if (commandLine.action == CommandLine::Action::ExportDir && !IsFolder(commandLine.exportDir)) {
-        errors << FileFailureLine(commandLine.exportDir, QStringLiteral("такой папки нет.")) << Qt::endl;
+        errors << FileFailureLine(commandLine.exportDir, UserText::tr("такой папки нет.")) << Qt::endl;
         return kExitUsage;
     }
     const QStringList targets = ExportPathsFor(commandLine);

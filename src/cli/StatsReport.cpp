@@ -10,16 +10,21 @@
 #include "core/stats/ObjectLabels.h"
 #include "core/stats/TerrainLabels.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <numeric>
 
 namespace {
 
-QString UnclassifiedLabel() { return QStringLiteral("Вне видов ландшафта:"); }
-QString SizeLabel() { return QStringLiteral("Размер:"); }
-QString NameLabel() { return QStringLiteral("Название:"); }
-QString DescriptionLabel() { return QStringLiteral("Описание:"); }
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(StatsReport)
+};
+
+QString UnclassifiedLabel() { return UserText::tr("Вне видов ландшафта:"); }
+QString SizeLabel() { return UserText::tr("Размер:"); }
+QString NameLabel() { return UserText::tr("Название:"); }
+QString DescriptionLabel() { return UserText::tr("Описание:"); }
 
 constexpr int kLabelWidth = 22;
 
@@ -32,11 +37,11 @@ void WriteLine(QTextStream& out, const QString& label, const QString& value)
 
 void WriteFacts(QTextStream& out, const MapStatistics& statistics)
 {
-    WriteLine(out, QStringLiteral("Сложность:"), DifficultyLabel(statistics.facts.difficulty));
+    WriteLine(out, UserText::tr("Сложность:"), DifficultyLabel(statistics.facts.difficulty));
     for (const PlayerFacts& player : statistics.facts.players)
-        WriteLine(out, QStringLiteral("Игрок:"), PlayerLabel(player));
-    WriteLine(out, QStringLiteral("Победа:"), VictoryLabel(statistics.facts, statistics.objects.get()));
-    WriteLine(out, QStringLiteral("Поражение:"), LossLabel(statistics.facts.loss, statistics.objects.get()));
+        WriteLine(out, UserText::tr("Игрок:"), PlayerLabel(player));
+    WriteLine(out, UserText::tr("Победа:"), VictoryLabel(statistics.facts, statistics.objects.get()));
+    WriteLine(out, UserText::tr("Поражение:"), LossLabel(statistics.facts.loss, statistics.objects.get()));
 }
 
 void WriteObjectCounts(QTextStream& out, const MapObjects& objects)

@@ -12,9 +12,14 @@
 #include "core/render/TileAtlas.h"
 #include "core/render/TileAtlasLevels.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(ThumbnailCommand)
+};
 
 // The thumbnail of the map at `input`, or a null image with `failure` set.
 QImage Thumbnail(const QString& input, int size, QString& failure)
@@ -25,7 +30,7 @@ QImage Thumbnail(const QString& input, int size, QString& failure)
         return {};
     }
     if (grid.Width() <= 0 || grid.Height() <= 0) {
-        failure = QStringLiteral("На карте нет ни одного тайла: рисовать нечего.");
+        failure = UserText::tr("На карте нет ни одного тайла: рисовать нечего.");
         return {};
     }
     QImage terrainImage;

@@ -3,6 +3,7 @@
 #include "core/stats/ObjectLabels.h"
 #include "core/stats/TerrainLabels.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 
 namespace {
 
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(CatalogueLabels)
+};
+
 constexpr std::array<std::int32_t, 4> kStandardSides = {36, 72, 108, 144};
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QString OtherCondition(std::uint8_t code) { return Text("Условие %1").arg(code); }
+QString OtherCondition(std::uint8_t code) { return UserText::tr("Условие %1").arg(code); }
 
 } // namespace
 
@@ -41,7 +44,7 @@ QString SizeClassLabel(MapSizeClass sizeClass)
     case MapSizeClass::Other:
         break;
     }
-    return Text("Другой");
+    return UserText::tr("Другой");
 }
 
 QString MapSizeLabel(std::int32_t width, std::int32_t height)
@@ -60,13 +63,13 @@ QString PlayersShortLabel(const MapFacts& facts)
                                          [](const PlayerFacts& player) { return player.computer && !player.human; });
     QStringList counts;
     if (humans > 0)
-        counts += Text("%1 чел.").arg(humans);
+        counts += UserText::tr("%1 чел.").arg(humans);
     if (computers > 0)
-        counts += Text("%1 комп.").arg(computers);
+        counts += UserText::tr("%1 комп.").arg(computers);
     QStringList colours;
     for (const PlayerFacts& player : facts.players)
         colours += ColourLabel(player.colour);
-    const QString who = counts.isEmpty() ? Text("нет игроков") : counts.join(QStringLiteral(" + "));
+    const QString who = counts.isEmpty() ? UserText::tr("нет игроков") : counts.join(QStringLiteral(" + "));
     return colours.isEmpty() ? who : who + QStringLiteral(": ") + colours.join(QStringLiteral(", "));
 }
 
@@ -76,17 +79,17 @@ QString VictoryShortLabel(std::uint8_t code)
 {
     switch (code) {
     case VictoryCode::kDefeatAll:
-        return Text("Победить всех");
+        return UserText::tr("Победить всех");
     case VictoryCode::kCaptureTown:
-        return Text("Захватить город");
+        return UserText::tr("Захватить город");
     case VictoryCode::kDefeatHero:
-        return Text("Победить героя");
+        return UserText::tr("Победить героя");
     case VictoryCode::kFindArtifact:
-        return Text("Найти артефакт");
+        return UserText::tr("Найти артефакт");
     case VictoryCode::kSideWins:
-        return Text("Победа стороны");
+        return UserText::tr("Победа стороны");
     case VictoryCode::kAccumulateGold:
-        return Text("Накопить золото");
+        return UserText::tr("Накопить золото");
     default:
         return OtherCondition(code);
     }
@@ -96,13 +99,13 @@ QString LossShortLabel(std::uint8_t code)
 {
     switch (code) {
     case LossCode::kLoseAll:
-        return Text("Потерять всё");
+        return UserText::tr("Потерять всё");
     case LossCode::kLoseTown:
-        return Text("Потерять город");
+        return UserText::tr("Потерять город");
     case LossCode::kLoseHero:
-        return Text("Потерять героя");
+        return UserText::tr("Потерять героя");
     case LossCode::kRunOutOfTime:
-        return Text("Срок");
+        return UserText::tr("Срок");
     default:
         return OtherCondition(code);
     }

@@ -5,6 +5,8 @@
 #include "core/platform/FolderNeighbours.h"
 #include "core/platform/WriteTarget.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -19,6 +21,10 @@
 #include <unistd.h>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(MapFolderScan)
+};
 
 struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
@@ -140,9 +146,9 @@ QString WalkCutText(WalkCut cut, const WalkLimits& limits)
 {
     switch (cut) {
     case WalkCut::Folders:
-        return QStringLiteral("Папок в коллекции больше %1: прочитаны только первые %1.").arg(limits.folders);
+        return UserText::tr("Папок в коллекции больше %1: прочитаны только первые %1.").arg(limits.folders);
     case WalkCut::Files:
-        return QStringLiteral("Карт в коллекции больше %1: прочитаны только первые %1.").arg(limits.files);
+        return UserText::tr("Карт в коллекции больше %1: прочитаны только первые %1.").arg(limits.files);
     case WalkCut::None:
         break;
     }

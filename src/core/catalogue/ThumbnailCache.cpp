@@ -5,6 +5,7 @@
 #include "core/platform/FilePaths.h"
 #include "core/platform/NativeSaveFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 #include <unistd.h>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(ThumbnailCache)
+};
 
 const QByteArray kUriKey = QByteArrayLiteral("Thumb::URI");
 const QByteArray kModifiedKey = QByteArrayLiteral("Thumb::MTime");
@@ -118,7 +123,7 @@ QString MakeFolders(const QString& path)
         if (end < native.size() && native[end] != '/')
             continue;
         if (::mkdir(native.left(end).constData(), 0700) != 0 && errno != EEXIST) {
-            return QStringLiteral("Не удалось создать папку миниатюр %1: %2")
+            return UserText::tr("Не удалось создать папку миниатюр %1: %2")
                 .arg(DisplayPath(PathFromNative(native.left(end))), FileErrors::SystemErrorText(errno));
         }
     }
@@ -135,9 +140,9 @@ QString CacheFileRefusal(const QString& path)
     if (::lstat(PathToNative(path).constData(), &status) != 0)
         return {};
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("На месте миниатюры папка: она оставлена как есть.");
+        return UserText::tr("На месте миниатюры папка: она оставлена как есть.");
     if (S_ISREG(status.st_mode) && status.st_uid != ::geteuid())
-        return QStringLiteral("На месте миниатюры файл другого пользователя: он оставлен как есть.");
+        return UserText::tr("На месте миниатюры файл другого пользователя: он оставлен как есть.");
     return {};
 }
 
@@ -163,7 +168,7 @@ bool WriteCacheFile(const QString& path, const QImage& picture, const ThumbnailC
     if (failure.isEmpty())
         failure = WriteCacheFileAside(path, picture, texts);
     if (!failure.isEmpty() && error)
-        *error = QStringLiteral("Миниатюра %1 не записана. %2").arg(DisplayPath(path), failure);
+        *error = UserText::tr("Миниатюра %1 не записана. %2").arg(DisplayPath(path), failure);
     return failure.isEmpty();
 }
 
@@ -242,7 +247,7 @@ bool ThumbnailCache::Store(const QString& absolutePath, const FileStamp& stamp, 
 {
     if (picture.isNull()) {
         if (error)
-            *error = QStringLiteral("Миниатюра не записана: картинки нет.");
+            *error = UserText::tr("Миниатюра не записана: картинки нет.");
         return false;
     }
     Texts texts = IdentityTexts(absolutePath, stamp);

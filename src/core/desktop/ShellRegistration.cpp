@@ -4,6 +4,7 @@
 #include "core/platform/ReadOnlyFile.h"
 #include "core/platform/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,10 @@
 #include <algorithm>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(ShellRegistration)
+};
 
 // One argument of a desktop entry's Exec line: quoted when it holds a
 // character the desktop would split or expand, with its own quoting escaped,
@@ -110,7 +115,7 @@ bool Holds(const WriteTarget& target, const QByteArray& contents)
 QString WriteIfChanged(const QString& path, const QByteArray& contents, bool& changed)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return QStringLiteral("Не удалось создать папку.");
+        return UserText::tr("Не удалось создать папку.");
     const WriteTarget target = CheckWriteTarget(path, WriteRule::ProgramFile);
     if (!target.refusal.isEmpty())
         return target.refusal;
@@ -150,7 +155,7 @@ QStringList ShellRegistration::Register() const
         const QString path = dataHome_ + '/' + it.key();
         bool written = false;
         if (const QString problem = WriteIfChanged(path, it.value(), written); !problem.isEmpty())
-            problems += QStringLiteral("Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), problem);
+            problems += UserText::tr("Файл %1 не записан: %2").arg(QDir::toNativeSeparators(path), problem);
         if (written)
             changed += TopFolder(it.key());
     }

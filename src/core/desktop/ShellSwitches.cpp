@@ -1,6 +1,12 @@
 #include "core/desktop/ShellSwitches.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(ShellSwitches)
+};
 
 using Form = ShellSwitches::Form;
 
@@ -53,8 +59,8 @@ ShellSwitches ParseShellSwitches(const QStringList& arguments)
             continue;
         }
         if (result.form != Form::None && result.form != form) {
-            result.error = QStringLiteral("Можно задать только один из ключей /p, /pt, /Register, /Unregister, "
-                                          "/dde, /RestartByRestartManager.");
+            result.error = UserText::tr("Можно задать только один из ключей /p, /pt, /Register, /Unregister, "
+                                        "/dde, /RestartByRestartManager.");
             return result;
         }
         result.form = form;
@@ -64,10 +70,10 @@ ShellSwitches ParseShellSwitches(const QStringList& arguments)
     if (result.form == Form::None)
         return result;
     if (plain.size() != PlainArgumentCount(result.form)) {
-        result.error = result.form == Form::Print ? QStringLiteral("После /p нужен один файл карты.")
+        result.error = result.form == Form::Print ? UserText::tr("После /p нужен один файл карты.")
                        : result.form == Form::PrintTo
-                           ? QStringLiteral("После /pt нужны файл карты, принтер, драйвер и порт.")
-                           : QStringLiteral("Этот ключ не принимает других аргументов.");
+                           ? UserText::tr("После /pt нужны файл карты, принтер, драйвер и порт.")
+                           : UserText::tr("Этот ключ не принимает других аргументов.");
         return result;
     }
     result.file = plain.value(0);

@@ -4,21 +4,26 @@
 #include "core/platform/ReadOnlyFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(AggArchive)
+};
 
 constexpr qint64 kCountSize = 2;
 constexpr qint64 kRecordSize = 12;
 constexpr qint64 kNameSize = 15;
 constexpr qsizetype kNameLength = 13;
 
-QString Broken(const QString& detail) { return QStringLiteral("Архив повреждён: %1").arg(detail); }
+QString Broken(const QString& detail) { return UserText::tr("Архив повреждён: %1").arg(detail); }
 
 QString ReadFailed(const QIODevice& device)
 {
-    return QStringLiteral("Не удалось прочитать архив: %1").arg(device.errorString());
+    return UserText::tr("Не удалось прочитать архив: %1").arg(device.errorString());
 }
 
 // Exactly `size` bytes from `offset`, or nothing.
@@ -94,14 +99,14 @@ std::unique_ptr<AggArchive> AggArchive::Read(std::unique_ptr<QIODevice> device, 
     const qint64 fileSize = device->size();
     const std::optional<QByteArray> count = ReadAt(*device, 0, kCountSize);
     if (!count) {
-        error = fileSize < kCountSize ? Broken(QStringLiteral("файл короче заголовка.")) : ReadFailed(*device);
+        error = fileSize < kCountSize ? Broken(UserText::tr("файл короче заголовка.")) : ReadFailed(*device);
         return nullptr;
     }
     const qint64 n = qFromLittleEndian<std::uint16_t>(count->constData());
     // Both tables must fit before either is read, so that no count in the
     // file can make the program reserve more than the file holds.
     if (kCountSize + n * (kRecordSize + kNameSize) > fileSize) {
-        error = Broken(QStringLiteral("таблица файлов или таблица имён обрезана."));
+        error = Broken(UserText::tr("таблица файлов или таблица имён обрезана."));
         return nullptr;
     }
     const std::optional<QByteArray> records = ReadAt(*device, kCountSize, n * kRecordSize);
@@ -120,11 +125,11 @@ std::unique_ptr<AggArchive> AggArchive::Read(std::unique_ptr<QIODevice> device, 
                     U32At(*records, i * kRecordSize + 8)};
         const QString shown = QString::fromLatin1(entry.name);
         if (qint64{entry.offset} + qint64{entry.size} > fileSize) {
-            error = Broken(QStringLiteral("файл %1 выходит за конец архива.").arg(shown));
+            error = Broken(UserText::tr("файл %1 выходит за конец архива.").arg(shown));
             return nullptr;
         }
         if (U32At(*records, i * kRecordSize) != NameHash(entry.name)) {
-            error = Broken(QStringLiteral("код файла %1 не совпадает с его именем.").arg(shown));
+            error = Broken(UserText::tr("код файла %1 не совпадает с его именем.").arg(shown));
             return nullptr;
         }
         entries.push_back(std::move(entry));
@@ -149,7 +154,7 @@ std::optional<QByteArray> AggArchive::FileBytes(QByteArrayView name, qint64 larg
         return std::nullopt;
     }
     if (entry->size > largestSize) {
-        error = Broken(QStringLiteral("по его таблице файл %1 занимает %2 байт, а такой файл не бывает больше %3.")
+        error = Broken(UserText::tr("по его таблице файл %1 занимает %2 байт, а такой файл не бывает больше %3.")
                            .arg(QString::fromLatin1(name))
                            .arg(entry->size)
                            .arg(largestSize));
@@ -163,5 +168,5 @@ std::optional<QByteArray> AggArchive::FileBytes(QByteArrayView name, qint64 larg
 
 QString AggArchive::MissingFileMessage(QByteArrayView name)
 {
-    return QStringLiteral("В архиве нет файла %1.").arg(QString::fromLatin1(name));
+    return UserText::tr("В архиве нет файла %1.").arg(QString::fromLatin1(name));
 }

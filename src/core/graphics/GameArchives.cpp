@@ -2,6 +2,7 @@
 
 #include "core/platform/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,10 @@
 #include <unistd.h>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(GameArchives)
+};
 
 // The expansion's archive wins for every file it also holds.
 const QStringList& ArchiveNames()
@@ -103,7 +108,7 @@ std::optional<GameArchives> GameArchives::Open(const QString& path, QString& err
         if (!error.isEmpty())
             return std::nullopt;
         if (paths.isEmpty()) {
-            error = QStringLiteral("В папке нет ни HEROES2X.AGG, ни HEROES2.AGG.");
+            error = UserText::tr("В папке нет ни HEROES2X.AGG, ни HEROES2.AGG.");
             return std::nullopt;
         }
     } else {

@@ -1,6 +1,12 @@
 #include "core/graphics/GamePalette.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(GamePalette)
+};
 
 constexpr int kEntries = 256;
 constexpr qsizetype kSize = kGamePaletteSize;
@@ -14,12 +20,12 @@ int Widened(int value) { return (value << 2) | (value >> 4); }
 std::optional<QList<QRgb>> ReadGamePalette(QByteArrayView bytes, QString& error)
 {
     if (bytes.size() != kSize) {
-        error = QStringLiteral("Файл палитры повреждён: в нём %1 байт, а нужно 768.").arg(bytes.size());
+        error = UserText::tr("Файл палитры повреждён: в нём %1 байт, а нужно 768.").arg(bytes.size());
         return std::nullopt;
     }
     for (qsizetype i = 0; i < kSize; ++i) {
         if (static_cast<uchar>(bytes[i]) > kLargestValue) {
-            error = QStringLiteral("Файл палитры повреждён: значение %1 в байте %2 больше 63.")
+            error = UserText::tr("Файл палитры повреждён: значение %1 в байте %2 больше 63.")
                         .arg(static_cast<uchar>(bytes[i]))
                         .arg(i);
             return std::nullopt;

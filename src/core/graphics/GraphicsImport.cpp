@@ -7,12 +7,17 @@
 #include "core/map/AtlasGeometry.h"
 #include "core/platform/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <new>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(GraphicsImport)
+};
 
 constexpr QByteArrayView kGroundFile = "GROUND32.TIL";
 constexpr QByteArrayView kPaletteFile = "KB.PAL";
@@ -31,10 +36,10 @@ GraphicsImportOutcome FailedIn(QByteArrayView file, const QString& reason)
 // Writes the picture aside and moves it into place; returns what went wrong.
 QString WriteAtlas(const QImage& atlas, const QString& target)
 {
-    const QString failed = QStringLiteral("Не удалось записать атлас тайлов %1: %2");
+    const QString failed = UserText::tr("Не удалось записать атлас тайлов %1: %2");
     const QString shown = QDir::toNativeSeparators(target);
     if (!QDir().mkpath(QFileInfo(target).path()))
-        return failed.arg(shown, QStringLiteral("не удалось создать папку."));
+        return failed.arg(shown, UserText::tr("не удалось создать папку."));
     const QString failure =
         WriteFileSafely(target, WriteRule::ProgramFile, [&](QIODevice& file) { return WritePngImage(atlas, file); });
     if (!failure.isEmpty())
@@ -68,7 +73,7 @@ GraphicsImportOutcome Import(const QString& source, const QString& target)
     const QString failure = WriteAtlas(*atlas, target);
     if (!failure.isEmpty())
         return Failed(failure);
-    return {true, QStringLiteral("Тайлы игры взяты из %1 и записаны в %2.")
+    return {true, UserText::tr("Тайлы игры взяты из %1 и записаны в %2.")
                       .arg(QDir::toNativeSeparators(groundFile->archivePath), QDir::toNativeSeparators(target))};
 }
 
@@ -81,6 +86,6 @@ GraphicsImportOutcome ImportGameGraphics(const QString& source, const QString& t
     try {
         return Import(source, target);
     } catch (const std::bad_alloc&) {
-        return Failed(QStringLiteral("Не хватает памяти, чтобы взять графику игры."));
+        return Failed(UserText::tr("Не хватает памяти, чтобы взять графику игры."));
     }
 }

@@ -2,12 +2,22 @@
 
 #include "core/map/AtlasGeometry.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
+
+namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(GroundAtlas)
+};
+
+} // namespace
 
 std::optional<QImage> GroundAtlasImage(const TileSet& ground, const QList<QRgb>& palette, QString& error)
 {
     if (ground.count != kAtlasCells || ground.width != kTileSize || ground.height != kTileSize) {
-        error = QStringLiteral("GROUND32.TIL не подходит: нужно 432 картинки 32 x 32, а в нём %1 шт. размером %2 x %3.")
+        error = UserText::tr("GROUND32.TIL не подходит: нужно 432 картинки 32 x 32, а в нём %1 шт. размером %2 x %3.")
                     .arg(ground.count)
                     .arg(ground.width)
                     .arg(ground.height);
@@ -15,7 +25,7 @@ std::optional<QImage> GroundAtlasImage(const TileSet& ground, const QList<QRgb>&
     }
     QImage atlas(kAtlasWidth, kAtlasHeight, QImage::Format_Indexed8);
     if (atlas.isNull()) {
-        error = QStringLiteral("Не хватает памяти для атласа тайлов.");
+        error = UserText::tr("Не хватает памяти для атласа тайлов.");
         return std::nullopt;
     }
     atlas.setColorTable(palette);

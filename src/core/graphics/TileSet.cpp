@@ -1,8 +1,13 @@
 #include "core/graphics/TileSet.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(TileSet)
+};
 
 constexpr qsizetype kHeaderSize = TileSetFileSize(0, 0, 0);
 
@@ -13,7 +18,7 @@ int U16At(QByteArrayView bytes, qsizetype offset) { return qFromLittleEndian<qui
 std::optional<TileSet> ReadTileSet(QByteArrayView bytes, QString& error)
 {
     if (bytes.size() < kHeaderSize) {
-        error = QStringLiteral("Файл картинок повреждён: он короче своего заголовка.");
+        error = UserText::tr("Файл картинок повреждён: он короче своего заголовка.");
         return std::nullopt;
     }
     TileSet tiles;
@@ -24,7 +29,7 @@ std::optional<TileSet> ReadTileSet(QByteArrayView bytes, QString& error)
     // against the file before anything is allocated.
     const qint64 size = qint64{tiles.count} * tiles.width * tiles.height;
     if (size > bytes.size() - kHeaderSize) {
-        error = QStringLiteral("Файл картинок повреждён: по заголовку в нём %1 байт картинок, а есть только %2.")
+        error = UserText::tr("Файл картинок повреждён: по заголовку в нём %1 байт картинок, а есть только %2.")
                     .arg(size)
                     .arg(bytes.size() - kHeaderSize);
         return std::nullopt;

@@ -4,12 +4,17 @@
 #include "core/map/H2Map.h"
 #include "core/render/ObjectMarkers.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(MapPicturePng)
+};
 
 constexpr qint64 kPixelBytes = 4; // QImage::Format_RGB32
 
@@ -24,7 +29,7 @@ void CopyStripe(const QImage& chunk, int firstRow, int rows, QImage& band, int l
 
 QString OutOfMemory(const CH2Map& map)
 {
-    return QStringLiteral("Не хватает памяти, чтобы нарисовать карту %1 x %2.").arg(map.width).arg(map.height);
+    return UserText::tr("Не хватает памяти, чтобы нарисовать карту %1 x %2.").arg(map.width).arg(map.height);
 }
 
 } // namespace
@@ -52,12 +57,12 @@ ExportBands PlanExportBands(std::int32_t width, std::int32_t height, int tileSiz
 QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize)
 {
     if (width <= 0 || height <= 0)
-        return QStringLiteral("На карте нет ни одного тайла: рисовать нечего.");
+        return UserText::tr("На карте нет ни одного тайла: рисовать нечего.");
     const std::int64_t pixelsWide = std::int64_t{width} * tileSize;
     const std::int64_t pixelsHigh = std::int64_t{height} * tileSize;
     if (pixelsWide > PngBandWriter::kMaxSide || pixelsHigh > PngBandWriter::kMaxSide) {
-        return QStringLiteral("Карта %1 x %2 слишком велика для PNG: её картинка была бы %3 x %4 точек, а PNG "
-                              "допускает не больше %5 точек по каждой стороне.")
+        return UserText::tr("Карта %1 x %2 слишком велика для PNG: её картинка была бы %3 x %4 точек, а PNG "
+                            "допускает не больше %5 точек по каждой стороне.")
             .arg(width)
             .arg(height)
             .arg(pixelsWide)
@@ -67,7 +72,7 @@ QString ExportRefusal(std::int32_t width, std::int32_t height, int tileSize)
     return {};
 }
 
-QString ExportCancelledText() { return QStringLiteral("Сохранение картинки отменено."); }
+QString ExportCancelledText() { return UserText::tr("Сохранение картинки отменено."); }
 
 QString WriteMapPicturePng(const CH2Map& map, const QImage& atlas, int tileSize, QIODevice& device,
                            const ExportProgress& progress, const MapObjects* objects, qint64 bandBytes)

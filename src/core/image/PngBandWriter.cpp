@@ -4,6 +4,7 @@
 
 #include "core/platform/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImage>
 
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(PngBandWriter)
+};
 
 // Chosen by measuring the export of generated maps against Qt's own PNG
 // writer (zlib level 6, every row filter): zlib level 3 without row filters
@@ -33,7 +38,7 @@ PngBandWriter::PngBandWriter(QIODevice& device, QSize size, const QList<QRgb>& p
     if (png_)
         info_ = png_create_info_struct(png_);
     if (!png_ || !info_) {
-        error_ = QStringLiteral("Не хватает памяти, чтобы записать картинку PNG.");
+        error_ = UserText::tr("Не хватает памяти, чтобы записать картинку PNG.");
         return;
     }
     Start(size, palette);

@@ -5,6 +5,7 @@
 #include "core/platform/FileErrors.h"
 #include "core/platform/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <png.h>
@@ -16,6 +17,14 @@
 #include <unistd.h>
 
 #include <vector>
+
+namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(ThumbnailPng)
+};
+
+} // namespace
 
 namespace ThumbnailPng {
 
@@ -215,7 +224,7 @@ QString Write(QIODevice& device, const QImage& picture, const Texts& texts)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        return QStringLiteral("Не хватает памяти, чтобы записать картинку PNG.");
+        return UserText::tr("Не хватает памяти, чтобы записать картинку PNG.");
     }
     const bool written = PngGuarded(png, [&] {
         png_set_write_fn(png, &bytes, &AppendToBytes, &NoFlush);

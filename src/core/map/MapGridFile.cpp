@@ -6,14 +6,20 @@
 #include "core/platform/FrameworkStrings.h"
 #include "core/platform/ReadOnlyFile.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(MapGridFile)
+};
 
 // Thrown by the reader's grid check to stop once the header is read.
 struct HeaderRead {};
 
 } // namespace
 
-QString NoMapInFileText() { return QStringLiteral("В файле нет карты."); }
+QString NoMapInFileText() { return UserText::tr("В файле нет карты."); }
 
 bool MapGridFile::Open(const QString& path)
 {

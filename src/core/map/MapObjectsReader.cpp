@@ -7,6 +7,7 @@
 #include "core/platform/LegacyText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,10 @@
 #include <tuple>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(MapObjectsReader)
+};
 
 constexpr std::int64_t kAddOnSize = 15;
 constexpr int kTownListEntries = 72;
@@ -46,11 +51,9 @@ constexpr int kRiddleMaxAnswers = 8;
 constexpr int kRiddleText = 136;
 constexpr int kRumourText = 8;
 
-QString Damage(const char* text) { return QString::fromUtf8(text); }
-
 [[noreturn]] void CutShort(const QString& part)
 {
-    throw MapObjectsDamage(QStringLiteral("файл обрывается в %1").arg(part));
+    throw MapObjectsDamage(UserText::tr("файл обрывается в %1").arg(part));
 }
 
 QString Place(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
@@ -114,11 +117,11 @@ public:
     {
         ReadTownList();
         ReadSiteList();
-        objects_.obelisks = cursor_.U8(QStringLiteral("числе обелисков"));
+        objects_.obelisks = cursor_.U8(UserText::tr("числе обелисков"));
         ReadBlockRun();
         TieBlocksToTiles();
         ReadBlocks();
-        cursor_.Take(4, QStringLiteral("последнем номере объекта"));
+        cursor_.Take(4, UserText::tr("последнем номере объекта"));
         CollectTileObjects();
         return std::move(objects_);
     }
@@ -140,7 +143,7 @@ private:
             if (x == kUnusedCoordinate && y == kUnusedCoordinate)
                 continue;
             if (x >= tiles_.width || y >= tiles_.height)
-                throw MapObjectsDamage(Damage(outside).arg(Place(x, y)));
+                throw MapObjectsDamage(UserText::tr(outside).arg(Place(x, y)));
             used.push_back({x, y, ByteAt(list, i * 3 + 2)});
         }
         return used;
@@ -149,10 +152,11 @@ private:
     void ReadTownList()
     {
         for (const ListEntry& entry :
-             ReadList(kTownListEntries, QStringLiteral("списке городов"), "город %1 из списка стоит вне карты")) {
+             ReadList(kTownListEntries, UserText::tr("списке городов"),
+                      QT_TRANSLATE_NOOP("MapObjectsReader", "город %1 из списка стоит вне карты"))) {
             if (!IsTownType(tiles_.TypeAt(TileIndex(entry.x, entry.y))))
-                throw MapObjectsDamage(QStringLiteral("в списке городов есть %1, но на карте там нет города")
-                                           .arg(Place(entry.x, entry.y)));
+                throw MapObjectsDamage(
+                    UserText::tr("в списке городов есть %1, но на карте там нет города").arg(Place(entry.x, entry.y)));
             townTypes_[TileIndex(entry.x, entry.y)] = entry.value;
         }
     }
@@ -160,7 +164,8 @@ private:
     void ReadSiteList()
     {
         for (const ListEntry& entry :
-             ReadList(kSiteListEntries, QStringLiteral("списке построек"), "постройка %1 из списка стоит вне карты"))
+             ReadList(kSiteListEntries, UserText::tr("списке построек"),
+                      QT_TRANSLATE_NOOP("MapObjectsReader", "постройка %1 из списка стоит вне карты")))
             sites_.push_back({entry.x, entry.y, entry.value});
     }
 
@@ -168,11 +173,11 @@ private:
     // number of blocks + 1.
     void ReadBlockRun()
     {
-        const QString part = QStringLiteral("ряду номеров блоков");
+        const QString part = UserText::tr("ряду номеров блоков");
         std::vector<std::uint16_t> run;
         for (std::uint16_t value = cursor_.U16(part); value != 0; value = cursor_.U16(part)) {
             if (run.size() == kMaxRunLength)
-                throw MapObjectsDamage(QStringLiteral("ряд номеров блоков не кончается нулём"));
+                throw MapObjectsDamage(UserText::tr("ряд номеров блоков не кончается нулём"));
             run.push_back(value);
         }
         if (run.empty())
@@ -183,10 +188,10 @@ private:
         // against the bytes left before anything is sized by it.
         if (std::int64_t{blockCount_} * 2 > cursor_.Left())
             throw MapObjectsDamage(
-                QStringLiteral("в файле %1 блоков данных, а места в нём осталось меньше").arg(blockCount_));
+                UserText::tr("в файле %1 блоков данных, а места в нём осталось меньше").arg(blockCount_));
         ownerOfBlock_.assign(static_cast<std::size_t>(blockCount_) + 1, kNoOwner);
         for (const std::uint16_t number : run) {
-            CheckBlockNumber(number, QStringLiteral("ряд номеров блоков"));
+            CheckBlockNumber(number, UserText::tr("ряд номеров блоков"));
             ownerOfBlock_[number] = kMapWide;
         }
     }
@@ -195,9 +200,9 @@ private:
     {
         if (number < 1 || number > blockCount_)
             throw MapObjectsDamage(
-                QStringLiteral("%1 называет блок %2, а блоков в файле %3").arg(who).arg(number).arg(blockCount_));
+                UserText::tr("%1 называет блок %2, а блоков в файле %3").arg(who).arg(number).arg(blockCount_));
         if (ownerOfBlock_[static_cast<std::size_t>(number)] != kNoOwner)
-            throw MapObjectsDamage(QStringLiteral("блок %1 назван дважды").arg(number));
+            throw MapObjectsDamage(UserText::tr("блок %1 назван дважды").arg(number));
     }
 
     // Ties each block to the action tile that owns it.
@@ -207,7 +212,7 @@ private:
             if (!OwnsDataBlock(ObjectTypeOf(tile)))
                 continue;
             const int number = BlockNumberOf(tile);
-            CheckBlockNumber(number, QStringLiteral("тайл %1").arg(Place(XOf(index), YOf(index))));
+            CheckBlockNumber(number, UserText::tr("тайл %1").arg(Place(XOf(index), YOf(index))));
             ownerOfBlock_[static_cast<std::size_t>(number)] = static_cast<std::int64_t>(index);
         }
     }
@@ -218,7 +223,7 @@ private:
     void ReadBlocks()
     {
         for (int number = 1; number <= blockCount_; ++number) {
-            const QString part = QStringLiteral("блоке данных %1").arg(number);
+            const QString part = UserText::tr("блоке данных %1").arg(number);
             const QByteArrayView bytes = cursor_.Take(cursor_.U16(part), part);
             const std::int64_t owner = ownerOfBlock_[static_cast<std::size_t>(number)];
             if (owner == kMapWide)
@@ -247,14 +252,14 @@ private:
         const qsizetype end = text.indexOf('\0');
         if (end < 0)
             throw MapObjectsDamage(
-                QStringLiteral("текст в блоке данных %1 не кончается нулевым байтом").arg(block.number));
+                UserText::tr("текст в блоке данных %1 не кончается нулевым байтом").arg(block.number));
         return DecodeMapText(text.first(end));
     }
 
     static void RequireSize(const Block& block, int size)
     {
         if (block.bytes.size() < size)
-            throw MapObjectsDamage(QStringLiteral("блок данных %1 длиной %2 байт, а нужно не меньше %3")
+            throw MapObjectsDamage(UserText::tr("блок данных %1 длиной %2 байт, а нужно не меньше %3")
                                        .arg(block.number)
                                        .arg(block.bytes.size())
                                        .arg(size));
@@ -347,7 +352,7 @@ private:
         const std::uint8_t ownerCode = ByteAt(block.bytes, kTownOwner);
         if (ownerCode >= kColours && ownerCode != kNeutral)
             throw MapObjectsDamage(
-                QStringLiteral("у города %1 владелец с номером %2, такого цвета нет").arg(Place(x, y)).arg(ownerCode));
+                UserText::tr("у города %1 владелец с номером %2, такого цвета нет").arg(Place(x, y)).arg(ownerCode));
         TownOnMap town;
         town.x = x;
         town.y = y;
@@ -391,7 +396,7 @@ private:
         RiddleOnMap riddle{x, y, TextFrom(block, kRiddleText), {}};
         const int answers = ByteAt(block.bytes, kRiddleAnswerCount);
         if (answers > kRiddleMaxAnswers)
-            throw MapObjectsDamage(QStringLiteral("у загадки %1 ответов %2, а места есть для %3")
+            throw MapObjectsDamage(UserText::tr("у загадки %1 ответов %2, а места есть для %3")
                                        .arg(Place(x, y))
                                        .arg(answers)
                                        .arg(kRiddleMaxAnswers));
@@ -425,7 +430,7 @@ private:
 [[noreturn]] void TooLong()
 {
     throw MapObjectsDamage(
-        QStringLiteral("после тайлов в файле больше %1 байт: столько данных объектов не бывает").arg(kMaxTailBytes));
+        UserText::tr("после тайлов в файле больше %1 байт: столько данных объектов не бывает").arg(kMaxTailBytes));
 }
 
 // The rest of the archive, at most kMaxTailBytes: in one read when its length
@@ -489,9 +494,9 @@ MapObjects ReadMapObjects(CArchive& ar, const ActionTiles& tiles)
     std::array<char, 4> countBytes;
     const std::int64_t countRead = ar.Read(countBytes.data(), countBytes.size());
     if (countRead == 0)
-        throw MapObjectsDamage(QStringLiteral("файл кончается сразу после тайлов"));
+        throw MapObjectsDamage(UserText::tr("файл кончается сразу после тайлов"));
     if (countRead != 4)
-        CutShort(QStringLiteral("числе дополнительных слоёв тайлов"));
+        CutShort(UserText::tr("числе дополнительных слоёв тайлов"));
     const std::int64_t addOns = static_cast<std::uint8_t>(countBytes[0]) | static_cast<std::uint8_t>(countBytes[1]) << 8
                                 | static_cast<std::uint8_t>(countBytes[2]) << 16
                                 | std::int64_t{static_cast<std::uint8_t>(countBytes[3])} << 24;
@@ -500,7 +505,7 @@ MapObjects ReadMapObjects(CArchive& ar, const ActionTiles& tiles)
     const std::int64_t remaining = ar.RemainingLength();
     if ((remaining >= 0 && addOns * kAddOnSize > remaining) || ar.Skip(addOns * kAddOnSize) != addOns * kAddOnSize)
         throw MapObjectsDamage(
-            QStringLiteral("дополнительных слоёв тайлов %1, а в файле нет места на столько").arg(addOns));
+            UserText::tr("дополнительных слоёв тайлов %1, а в файле нет места на столько").arg(addOns));
     const QByteArray tail = ReadTail(ar);
     return ObjectsParser(tiles, tail).Parse();
 }

@@ -1,10 +1,19 @@
 #include "core/platform/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 #include <cerrno>
+
+namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(FileErrors)
+};
+
+} // namespace
 
 namespace FileErrors {
 
@@ -18,35 +27,36 @@ struct ErrorClass {
 // Each class of system error and its text. Numbers that mean the same to the
 // user share a text.
 const ErrorClass kErrorClasses[] = {
-    {ENOENT, "Нет такого файла или папки."},
-    {EACCES, "Нет прав на доступ к файлу."},
-    {EPERM, "Нет прав на доступ к файлу."},
-    {ELOOP, "Слишком много символических ссылок подряд: возможно, они ссылаются по кругу."},
-    {EISDIR, "Это папка, а не файл."},
-    {ENOTDIR, "Часть пути не является папкой."},
-    {ENAMETOOLONG, "Слишком длинное имя файла или путь."},
-    {EROFS, "Диск доступен только для чтения."},
-    {ENOSPC, "На диске не хватает места."},
+    {ENOENT, QT_TRANSLATE_NOOP("FileErrors", "Нет такого файла или папки.")},
+    {EACCES, QT_TRANSLATE_NOOP("FileErrors", "Нет прав на доступ к файлу.")},
+    {EPERM, QT_TRANSLATE_NOOP("FileErrors", "Нет прав на доступ к файлу.")},
+    {ELOOP,
+     QT_TRANSLATE_NOOP("FileErrors", "Слишком много символических ссылок подряд: возможно, они ссылаются по кругу.")},
+    {EISDIR, QT_TRANSLATE_NOOP("FileErrors", "Это папка, а не файл.")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("FileErrors", "Часть пути не является папкой.")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("FileErrors", "Слишком длинное имя файла или путь.")},
+    {EROFS, QT_TRANSLATE_NOOP("FileErrors", "Диск доступен только для чтения.")},
+    {ENOSPC, QT_TRANSLATE_NOOP("FileErrors", "На диске не хватает места.")},
 #ifdef EDQUOT
-    {EDQUOT, "На диске не хватает места."},
+    {EDQUOT, QT_TRANSLATE_NOOP("FileErrors", "На диске не хватает места.")},
 #endif
-    {EFBIG, "Файл слишком велик."},
-    {EOVERFLOW, "Файл слишком велик."},
-    {EMFILE, "Открыто слишком много файлов."},
-    {ENFILE, "Открыто слишком много файлов."},
-    {EIO, "Ошибка ввода-вывода: диск или носитель неисправен."},
-    {EBUSY, "Файл занят."},
-    {ETXTBSY, "Файл занят."},
-    {EEXIST, "Такой файл уже есть."},
-    {ENXIO, "Устройство недоступно."},
-    {ENODEV, "Устройство недоступно."},
-    {ENOMEM, "Не хватает памяти."},
-    {EAGAIN, "Файл временно недоступен."},
-    {EINTR, "Действие с файлом прервано."},
-    {EINVAL, "Недопустимое имя файла или действие с ним."},
-    {EXDEV, "Файл нельзя перенести на другой диск."},
+    {EFBIG, QT_TRANSLATE_NOOP("FileErrors", "Файл слишком велик.")},
+    {EOVERFLOW, QT_TRANSLATE_NOOP("FileErrors", "Файл слишком велик.")},
+    {EMFILE, QT_TRANSLATE_NOOP("FileErrors", "Открыто слишком много файлов.")},
+    {ENFILE, QT_TRANSLATE_NOOP("FileErrors", "Открыто слишком много файлов.")},
+    {EIO, QT_TRANSLATE_NOOP("FileErrors", "Ошибка ввода-вывода: диск или носитель неисправен.")},
+    {EBUSY, QT_TRANSLATE_NOOP("FileErrors", "Файл занят.")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("FileErrors", "Файл занят.")},
+    {EEXIST, QT_TRANSLATE_NOOP("FileErrors", "Такой файл уже есть.")},
+    {ENXIO, QT_TRANSLATE_NOOP("FileErrors", "Устройство недоступно.")},
+    {ENODEV, QT_TRANSLATE_NOOP("FileErrors", "Устройство недоступно.")},
+    {ENOMEM, QT_TRANSLATE_NOOP("FileErrors", "Не хватает памяти.")},
+    {EAGAIN, QT_TRANSLATE_NOOP("FileErrors", "Файл временно недоступен.")},
+    {EINTR, QT_TRANSLATE_NOOP("FileErrors", "Действие с файлом прервано.")},
+    {EINVAL, QT_TRANSLATE_NOOP("FileErrors", "Недопустимое имя файла или действие с ним.")},
+    {EXDEV, QT_TRANSLATE_NOOP("FileErrors", "Файл нельзя перенести на другой диск.")},
 #ifdef ESTALE
-    {ESTALE, "Файл на сетевом диске больше недоступен."},
+    {ESTALE, QT_TRANSLATE_NOOP("FileErrors", "Файл на сетевом диске больше недоступен.")},
 #endif
 };
 
@@ -58,15 +68,15 @@ QString SystemErrorText(int errorNumber)
 {
     for (const ErrorClass& error : kErrorClasses) {
         if (error.number == errorNumber)
-            return QString::fromUtf8(error.text);
+            return UserText::tr(error.text);
     }
-    return QStringLiteral("Системная ошибка номер %1.").arg(errorNumber);
+    return UserText::tr("Системная ошибка номер %1.").arg(errorNumber);
 }
 
 QString FolderErrorText(int errorNumber)
 {
     if (errorNumber == EACCES || errorNumber == EPERM)
-        return QStringLiteral("Нет прав на чтение папки.");
+        return UserText::tr("Нет прав на чтение папки.");
     return SystemErrorText(errorNumber);
 }
 
@@ -88,33 +98,33 @@ QString FileErrorClassText(QFileDevice::FileError error)
     case QFileDevice::UnspecifiedError:
         break;
     case QFileDevice::ReadError:
-        return QStringLiteral("Не удалось прочитать файл.");
+        return UserText::tr("Не удалось прочитать файл.");
     case QFileDevice::WriteError:
-        return QStringLiteral("Не удалось записать файл.");
+        return UserText::tr("Не удалось записать файл.");
     case QFileDevice::FatalError:
-        return QStringLiteral("Неустранимая ошибка при работе с файлом.");
+        return UserText::tr("Неустранимая ошибка при работе с файлом.");
     case QFileDevice::ResourceError:
-        return QStringLiteral("Не хватает ресурсов системы: места на диске, памяти или открытых файлов.");
+        return UserText::tr("Не хватает ресурсов системы: места на диске, памяти или открытых файлов.");
     case QFileDevice::OpenError:
-        return QStringLiteral("Не удалось открыть файл.");
+        return UserText::tr("Не удалось открыть файл.");
     case QFileDevice::AbortError:
-        return QStringLiteral("Работа с файлом прервана.");
+        return UserText::tr("Работа с файлом прервана.");
     case QFileDevice::TimeOutError:
-        return QStringLiteral("Время ожидания истекло.");
+        return UserText::tr("Время ожидания истекло.");
     case QFileDevice::RemoveError:
-        return QStringLiteral("Не удалось удалить файл.");
+        return UserText::tr("Не удалось удалить файл.");
     case QFileDevice::RenameError:
-        return QStringLiteral("Не удалось переименовать файл.");
+        return UserText::tr("Не удалось переименовать файл.");
     case QFileDevice::PositionError:
-        return QStringLiteral("Не удалось перейти к нужному месту в файле.");
+        return UserText::tr("Не удалось перейти к нужному месту в файле.");
     case QFileDevice::ResizeError:
-        return QStringLiteral("Не удалось изменить размер файла.");
+        return UserText::tr("Не удалось изменить размер файла.");
     case QFileDevice::PermissionsError:
-        return QStringLiteral("Не удалось изменить права доступа к файлу.");
+        return UserText::tr("Не удалось изменить права доступа к файлу.");
     case QFileDevice::CopyError:
-        return QStringLiteral("Не удалось скопировать файл.");
+        return UserText::tr("Не удалось скопировать файл.");
     }
-    return QStringLiteral("Ошибка при работе с файлом.");
+    return UserText::tr("Ошибка при работе с файлом.");
 }
 
 QString QtFileErrorText(QFileDevice::FileError kind, const QString& qtText, const QString& fileName)
@@ -146,14 +156,14 @@ QString ImageReaderErrorText(const QImageReader& reader)
     case QImageReader::FileNotFoundError:
         return SystemErrorText(ENOENT);
     case QImageReader::UnsupportedFormatError:
-        return QStringLiteral("Это не картинка, или её формат не поддерживается.");
+        return UserText::tr("Это не картинка, или её формат не поддерживается.");
     case QImageReader::InvalidDataError:
-        return QStringLiteral("Картинка повреждена или обрезана.");
+        return UserText::tr("Картинка повреждена или обрезана.");
     case QImageReader::DeviceError:
     case QImageReader::UnknownError:
         break;
     }
-    return QStringLiteral("Картинку не удалось прочитать целиком.");
+    return UserText::tr("Картинку не удалось прочитать целиком.");
 }
 
 QString ImageWriterErrorText(const QImageWriter& writer)
@@ -164,9 +174,9 @@ QString ImageWriterErrorText(const QImageWriter& writer)
         return device ? DeviceErrorText(*device, QFileDevice::WriteError) : FileErrorClassText(QFileDevice::WriteError);
     switch (writer.error()) {
     case QImageWriter::UnsupportedFormatError:
-        return QStringLiteral("Картинку в таком формате записать нельзя.");
+        return UserText::tr("Картинку в таком формате записать нельзя.");
     case QImageWriter::InvalidImageError:
-        return QStringLiteral("Картинка пуста: записывать нечего.");
+        return UserText::tr("Картинка пуста: записывать нечего.");
     case QImageWriter::DeviceError:
     case QImageWriter::UnknownError:
         break;
@@ -174,6 +184,6 @@ QString ImageWriterErrorText(const QImageWriter& writer)
     return EncodingFailedText();
 }
 
-QString EncodingFailedText() { return QStringLiteral("Не удалось закодировать картинку."); }
+QString EncodingFailedText() { return UserText::tr("Не удалось закодировать картинку."); }
 
 } // namespace FileErrors

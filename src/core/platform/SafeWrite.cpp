@@ -3,11 +3,17 @@
 #include "core/platform/FileErrors.h"
 #include "core/platform/NativeSaveFile.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(SafeWrite)
+};
 
 QString ChangedMeanwhile()
 {
-    return QStringLiteral("Файл сменился, пока писалась его новая версия: он оставлен как есть.");
+    return UserText::tr("Файл сменился, пока писалась его новая версия: он оставлен как есть.");
 }
 
 } // namespace

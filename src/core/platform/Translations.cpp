@@ -7,11 +7,25 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace {
+
+Language installedLanguage = Language::Russian;
+
+QLocale LocaleOf(Language language)
+{
+    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+} // namespace
+
+QLocale TextLocale() { return LocaleOf(installedLanguage); }
+
 std::optional<Language> LanguageFromCode(QStringView code)
 {
-    if (code == u"ru")
+    if (code.compare(u"ru", Qt::CaseInsensitive) == 0)
         return Language::Russian;
-    if (code == u"en")
+    if (code.compare(u"en", Qt::CaseInsensitive) == 0)
         return Language::English;
     return std::nullopt;
 }
@@ -29,7 +43,8 @@ QString ProgramLanguage::Install(Language language)
         const QString file = QDir(DataFolder()).filePath(QStringLiteral("velmora_en.qm"));
         if (own_.load(file)) {
             // Qt's own texts are English without a translation of theirs.
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            installedLanguage = Language::English;
+            QLocale::setDefault(LocaleOf(installedLanguage));
             QCoreApplication::installTranslator(&own_);
             return {};
         }
@@ -38,7 +53,8 @@ QString ProgramLanguage::Install(Language language)
                                            "Не найден английский перевод %1: тексты программы остаются русскими.")
             .arg(QDir::toNativeSeparators(file));
     }
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    installedLanguage = Language::Russian;
+    QLocale::setDefault(LocaleOf(installedLanguage));
     if (qt_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);

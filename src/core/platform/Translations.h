@@ -2,6 +2,7 @@
 
 #include "core/platform/LegacyText.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 #include <QTranslator>
@@ -12,7 +13,8 @@
 // user chooses (never the system's locale).
 enum class Language { Russian, English };
 
-// "ru" and "en", as the command line and the settings write them.
+// "ru" and "en", as the command line and the settings write them (any
+// letter case).
 std::optional<Language> LanguageFromCode(QStringView code);
 QString LanguageCode(Language language);
 
@@ -22,6 +24,10 @@ struct TextChoices {
     std::optional<Language> language;
     std::optional<MapTextEncoding> mapTexts;
 };
+
+// The locale numbers in the program's texts are written in: the language
+// installed last (Russian until one is).
+QLocale TextLocale();
 
 // Makes a language the program's, in place of the one it installed before
 // if any, for the rest of its run: the default

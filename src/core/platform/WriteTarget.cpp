@@ -3,6 +3,7 @@
 #include "core/platform/FileErrors.h"
 #include "core/platform/FilePaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,6 +17,10 @@
 
 namespace {
 
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(WriteTarget)
+};
+
 // What the user is told, by whose choice the file is: a picture's name was
 // typed by the user, who chooses again; the program's own files are left as
 // they are.
@@ -26,33 +31,33 @@ struct RefusalTexts {
     QString notRegular;
 };
 
-const RefusalTexts& TextsFor(WriteRule rule)
+RefusalTexts TextsFor(WriteRule rule)
 {
-    static const RefusalTexts picture{
-        QStringLiteral("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
-        QStringLiteral("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
-                       "другое имя."),
-        QStringLiteral("Это папка: картинку можно записать только в обычный файл."),
-        QStringLiteral("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
-                       "обычный файл."),
+    if (rule == WriteRule::UserChoice)
+        return {
+            UserText::tr("Картинку нельзя записать в файл карты: выберите имя с расширением .png."),
+            UserText::tr("Картинка легла бы в файл карты %1, а карта никогда не заменяется картинкой. Выберите "
+                         "другое имя."),
+            UserText::tr("Это папка: картинку можно записать только в обычный файл."),
+            UserText::tr("Это не обычный файл (канал, устройство или сокет): картинку можно записать только в "
+                         "обычный файл."),
+        };
+    return {
+        UserText::tr("Это имя файла карты, а карта никогда не заменяется."),
+        UserText::tr("На этом месте файл карты %1, а карта никогда не заменяется."),
+        UserText::tr("На этом месте папка, а не файл: она оставлена как есть."),
+        UserText::tr("На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."),
     };
-    static const RefusalTexts program{
-        QStringLiteral("Это имя файла карты, а карта никогда не заменяется."),
-        QStringLiteral("На этом месте файл карты %1, а карта никогда не заменяется."),
-        QStringLiteral("На этом месте папка, а не файл: она оставлена как есть."),
-        QStringLiteral("На этом месте не обычный файл (канал, устройство или сокет): он оставлен как есть."),
-    };
-    return rule == WriteRule::UserChoice ? picture : program;
 }
 
 QString ForeignLinkRefusal(const QString& target)
 {
-    return QStringLiteral("Это ссылка на чужой файл %1: он оставлен как есть.").arg(target);
+    return UserText::tr("Это ссылка на чужой файл %1: он оставлен как есть.").arg(target);
 }
 
 QString ForeignOwnerRefusal(const QString& target)
 {
-    return QStringLiteral("Файл %1 принадлежит другому пользователю: он оставлен как есть.").arg(target);
+    return UserText::tr("Файл %1 принадлежит другому пользователю: он оставлен как есть.").arg(target);
 }
 
 } // namespace
@@ -166,7 +171,7 @@ bool StartsWithMapMagic(const char bytes[4])
 // Why an existing file may not be replaced, or nothing.
 QString ExistingFileRefusal(const Resolved& resolved, const QString& shownPath, WriteRule rule)
 {
-    const RefusalTexts& texts = TextsFor(rule);
+    const RefusalTexts texts = TextsFor(rule);
     if (S_ISDIR(resolved.status.st_mode))
         return texts.directory;
     if (!S_ISREG(resolved.status.st_mode))
@@ -208,7 +213,7 @@ WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 {
     if (name.isEmpty())
         return {{}, FileErrors::SystemErrorText(ENOENT), {}};
-    const RefusalTexts& texts = TextsFor(rule);
+    const RefusalTexts texts = TextsFor(rule);
     if (IsMapFileName(name))
         return {{}, texts.mapName, {}};
     const Resolved resolved = Resolve(PathToNative(name));
@@ -235,7 +240,7 @@ WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 // Elsewhere, Qt's resolution: links followed, then the canonical path.
 WriteTarget CheckWriteTarget(const QString& name, WriteRule rule)
 {
-    const RefusalTexts& texts = TextsFor(rule);
+    const RefusalTexts texts = TextsFor(rule);
     if (IsMapFileName(name))
         return {{}, texts.mapName, {}};
     QFileInfo info(name);

@@ -2,22 +2,31 @@
 
 #include "core/render/TileAtlas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(TerrainAtlasSource)
+};
+
+} // namespace
 
 QString TerrainAtlasSource::Description() const
 {
     const QString shown = QDir::toNativeSeparators(path);
     switch (origin) {
     case Origin::Imported:
-        return QStringLiteral("Атлас тайлов: из графики игры, %1").arg(shown);
+        return UserText::tr("Атлас тайлов: из графики игры, %1").arg(shown);
     case Origin::BesideProgram:
-        return QStringLiteral("Атлас тайлов: рядом с программой, %1").arg(shown);
+        return UserText::tr("Атлас тайлов: рядом с программой, %1").arg(shown);
     case Origin::None:
         break;
     }
-    return QStringLiteral("Атлас тайлов: не найден, тайлы рисуются чёрными.");
+    return UserText::tr("Атлас тайлов: не найден, тайлы рисуются чёрными.");
 }
 
 QString ImportedTerrainPath()

@@ -8,6 +8,7 @@
 #include "core/platform/FileErrors.h"
 #include "core/platform/ReadOnlyFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -15,6 +16,10 @@
 #include <cstring>
 
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(TileAtlas)
+};
 
 constexpr QRgb kBlack = 0xFF000000u;
 
@@ -57,8 +62,8 @@ QString LoadTerrainPicture(const QString& path, QImage& picture)
     QImageReader reader(&file);
     const QSize declared = reader.size();
     if (declared.width() > kMaxTerrainPictureSide || declared.height() > kMaxTerrainPictureSide) {
-        return QStringLiteral("Картинка %1 x %2 точек слишком велика для картинки тайлов: допускается не больше "
-                              "%3 x %3.")
+        return UserText::tr("Картинка %1 x %2 точек слишком велика для картинки тайлов: допускается не больше "
+                            "%3 x %3.")
             .arg(declared.width())
             .arg(declared.height())
             .arg(kMaxTerrainPictureSide);

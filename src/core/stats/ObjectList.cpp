@@ -2,11 +2,15 @@
 
 #include "core/stats/ObjectLabels.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(ObjectList)
+};
 
 ObjectGroup GroupOf(ObjectKind kind)
 {
@@ -57,13 +61,13 @@ QStringList RiddleDetails(const RiddleOnMap& riddle)
     const QStringList answers = GivenAnswers(riddle);
     if (answers.isEmpty())
         return {};
-    return {Text("Ответы: %1").arg(answers.join(QStringLiteral(", ")))};
+    return {UserText::tr("Ответы: %1").arg(answers.join(QStringLiteral(", ")))};
 }
 
 QString DayEventLabel(const DayEvent& event)
 {
-    const QString when = event.repeat ? Text("День %1, затем каждые %2 дн.").arg(event.day).arg(event.repeat)
-                                      : Text("День %1, один раз").arg(event.day);
+    const QString when = event.repeat ? UserText::tr("День %1, затем каждые %2 дн.").arg(event.day).arg(event.repeat)
+                                      : UserText::tr("День %1, один раз").arg(event.day);
     return event.text.isEmpty() ? when : when + QStringLiteral(": ") + event.text;
 }
 
@@ -72,10 +76,15 @@ QString DayEventLabel(const DayEvent& event)
 QString ObjectGroupLabel(ObjectGroup group)
 {
     static const std::array<const char*, kObjectGroupCount> labels = {
-        "Города и замки", "Герои",   "Шахты и постройки", "Монстры", "Артефакты", "Ресурсы",  "Указатели",
-        "Бутылки",        "События", "События по дням",   "Загадки", "Слухи",     "Обелиски",
+        QT_TRANSLATE_NOOP("ObjectList", "Города и замки"),    QT_TRANSLATE_NOOP("ObjectList", "Герои"),
+        QT_TRANSLATE_NOOP("ObjectList", "Шахты и постройки"), QT_TRANSLATE_NOOP("ObjectList", "Монстры"),
+        QT_TRANSLATE_NOOP("ObjectList", "Артефакты"),         QT_TRANSLATE_NOOP("ObjectList", "Ресурсы"),
+        QT_TRANSLATE_NOOP("ObjectList", "Указатели"),         QT_TRANSLATE_NOOP("ObjectList", "Бутылки"),
+        QT_TRANSLATE_NOOP("ObjectList", "События"),           QT_TRANSLATE_NOOP("ObjectList", "События по дням"),
+        QT_TRANSLATE_NOOP("ObjectList", "Загадки"),           QT_TRANSLATE_NOOP("ObjectList", "Слухи"),
+        QT_TRANSLATE_NOOP("ObjectList", "Обелиски"),
     };
-    return Text(labels[static_cast<std::size_t>(group)]);
+    return UserText::tr(labels[static_cast<std::size_t>(group)]);
 }
 
 std::vector<ObjectEntry> ListObjects(const MapObjects& objects)
@@ -107,7 +116,7 @@ ObjectTexts TextsOf(const MapObjects& objects, const ObjectEntry& entry)
     case ObjectGroup::DayEvents:
         return {DayEventLabel(objects.dayEvents[entry.index]), {}};
     case ObjectGroup::Rumours:
-        return {Text("Слух: %1").arg(objects.rumours[static_cast<qsizetype>(entry.index)]), {}};
+        return {UserText::tr("Слух: %1").arg(objects.rumours[static_cast<qsizetype>(entry.index)]), {}};
     default:
         break;
     }

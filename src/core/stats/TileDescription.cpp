@@ -4,7 +4,13 @@
 #include "core/stats/ObjectLabels.h"
 #include "core/stats/TerrainLabels.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+struct UserText {
+    Q_DECLARE_TR_FUNCTIONS(TileDescription)
+};
 
 QString KindText(int groundIndex)
 {
@@ -13,7 +19,7 @@ QString KindText(int groundIndex)
         if (groundIndex >= TerrainStretchBegin(kind) && groundIndex < TerrainStretchEnd(kind))
             return TerrainKindLabel(kind).chopped(1); // the label without its colon
     }
-    return QStringLiteral("вне видов ландшафта");
+    return UserText::tr("вне видов ландшафта");
 }
 
 QString MirrorText(std::uint8_t flags)
@@ -21,11 +27,11 @@ QString MirrorText(std::uint8_t flags)
     const bool across = flags & kMirrorLeftToRight;
     const bool down = flags & kMirrorTopToBottom;
     if (across && down)
-        return QStringLiteral(", отражено по горизонтали и по вертикали");
+        return UserText::tr(", отражено по горизонтали и по вертикали");
     if (across)
-        return QStringLiteral(", отражено по горизонтали");
+        return UserText::tr(", отражено по горизонтали");
     if (down)
-        return QStringLiteral(", отражено по вертикали");
+        return UserText::tr(", отражено по вертикали");
     return {};
 }
 
@@ -34,7 +40,7 @@ QString MirrorText(std::uint8_t flags)
 QString DescribeTile(const CH2Map& map, QPoint tile)
 {
     const MapTile& record = map.TileAt(tile.x(), tile.y());
-    return QStringLiteral("Колонка %1, строка %2: %3, изображение %4%5")
+    return UserText::tr("Колонка %1, строка %2: %3, изображение %4%5")
         .arg(tile.x())
         .arg(tile.y())
         .arg(KindText(record.groundIndex))
