@@ -9,12 +9,15 @@
 #include "ResourceIds.h"
 #include "core/graphics/GameSearch.h"
 #include "core/platform/LegacyText.h"
+#include "core/platform/Translations.h"
 #include "ui/shell/VelmoraApp.h"
 #include "ui/window/MainFrame.h"
 #include "ui/window/MapFactsPanel.h"
 #include "ui/window/OverviewPane.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -35,7 +38,9 @@ protected:
     ~ChosenTexts() override
     {
         app->MainFrame().close();
+        app.reset();
         ChooseMapTextEncoding(MapTextEncoding::Cp1251);
+        ProgramLanguage().Install(Language::Russian); // the locale, for the tests that follow
     }
 
     void Start(const TextChoices& forThisRun = {})
@@ -64,6 +69,26 @@ TEST_F(ChosenTexts, TheLanguageIsKeptForTheNextStart)
         << "the texts shown stay as they are until the next start";
     Command(Command::LanguageRussian)->trigger();
     EXPECT_EQ(Status(), QStringLiteral("Язык программы остаётся прежним."));
+}
+
+TEST_F(ChosenTexts, AStartInEnglishShowsTheWindowInEnglish)
+{
+    app->MainFrame().close();
+    QSettings("Tarvell", "Velmora").setValue("Texts/Language", "en");
+    Start();
+    QStringList menus;
+    for (QAction* item : app->MainFrame().findChild<QMenuBar*>()->actions())
+        menus += item->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Map", "&Tools", "&Help"}));
+    QStringList statusTexts;
+    for (const QLabel* pane : app->MainFrame().statusBar()->findChildren<QLabel*>())
+        statusTexts += pane->text();
+    EXPECT_TRUE(statusTexts.contains("Ready")) << statusTexts.join(" | ").toStdString();
+    ASSERT_TRUE(app->OpenMap(files.Write("Every.mp2", EveryObjectMap().File())));
+    EXPECT_TRUE(Facts().contains("Difficulty: Hard")) << Facts().toStdString();
+    EXPECT_TRUE(Command(Command::LanguageEnglish)->isChecked());
+    Command(Command::LanguageEnglish)->trigger();
+    EXPECT_EQ(Status(), "The program's language stays as it is.");
 }
 
 TEST_F(ChosenTexts, ACodePageReadsTheOpenMapAgainAndIsKept)
