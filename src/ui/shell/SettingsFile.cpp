@@ -5,8 +5,8 @@
 #include "core/platform/SafeWrite.h"
 #include "core/platform/WriteTarget.h"
 
-#include <QDateTime>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
