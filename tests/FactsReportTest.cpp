@@ -196,6 +196,7 @@ TEST(FactsReport, LabelsAreEnglishOnceEnglishIsInstalled)
         EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(5, 1)), "Monsters (likely Green Dragon): 12");
         EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 1)), "Hero — Red, Necromancer");
         EXPECT_EQ(ObjectLabel(objects, *objects.MarkerAt(0, 2)), "Resource (likely Gold)");
+        EXPECT_TRUE(MapInfoText(*map).contains("day 29, then every 7 days: ")) << "a count takes its plural";
     }
     ProgramLanguage().Install(Language::Russian);
     QLocale::setDefault(saved);

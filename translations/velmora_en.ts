@@ -1993,10 +1993,6 @@ towns, heroes, mines, monsters and others.</translation>
         <translation>lose the hero %1</translation>
     </message>
     <message>
-        <source>не успеть за %1 дн.</source>
-        <translation>run out of time after %1 days</translation>
-    </message>
-    <message>
         <source>Замок «%1» — %2</source>
         <translation>Castle “%1” — %2</translation>
     </message>
@@ -2089,10 +2085,6 @@ towns, heroes, mines, monsters and others.</translation>
         <translation>Obelisks:</translation>
     </message>
     <message>
-        <source>день %1, затем каждые %2 дн.</source>
-        <translation>day %1, then every %2 days</translation>
-    </message>
-    <message>
         <source>день %1, один раз</source>
         <translation>day %1, once</translation>
     </message>
@@ -2132,16 +2124,26 @@ towns, heroes, mines, monsters and others.</translation>
         <source>Объекты карты не прочитаны: %1</source>
         <translation>The map&apos;s objects were not read: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>не успеть за %n дн.</source>
+        <translation>
+            <numerusform>run out of time after %n day</numerusform>
+            <numerusform>run out of time after %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>день %1, затем каждые %n дн.</source>
+        <translation>
+            <numerusform>day %1, then every day</numerusform>
+            <numerusform>day %1, then every %n days</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ObjectList</name>
     <message>
         <source>Ответы: %1</source>
         <translation>Answers: %1</translation>
-    </message>
-    <message>
-        <source>День %1, затем каждые %2 дн.</source>
-        <translation>Day %1, then every %2 days</translation>
     </message>
     <message>
         <source>День %1, один раз</source>
@@ -2202,6 +2204,13 @@ towns, heroes, mines, monsters and others.</translation>
     <message>
         <source>Слух: %1</source>
         <translation>Rumour: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>День %1, затем каждые %n дн.</source>
+        <translation>
+            <numerusform>Day %1, then every day</numerusform>
+            <numerusform>Day %1, then every %n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -315,7 +315,7 @@ QString LossLabel(const ConditionFacts& loss, const MapObjects* objects)
     case LossCode::kLoseHero:
         return UserText::tr("потерять героя %1").arg(Place(*loss.x, *loss.y));
     case LossCode::kRunOutOfTime:
-        return UserText::tr("не успеть за %1 дн.").arg(*loss.days);
+        return UserText::tr("не успеть за %n дн.", nullptr, *loss.days);
     default:
         return UnknownCondition(loss);
     }
@@ -403,7 +403,7 @@ void AddTexts(QStringList& lines, const char* heading, const std::vector<TextOnM
 
 QString DayEventHeading(const DayEvent& event)
 {
-    return event.repeat ? UserText::tr("день %1, затем каждые %2 дн.").arg(event.day).arg(event.repeat)
+    return event.repeat ? UserText::tr("день %1, затем каждые %n дн.", nullptr, event.repeat).arg(event.day)
                         : UserText::tr("день %1, один раз").arg(event.day);
 }
 

@@ -66,8 +66,9 @@ QStringList RiddleDetails(const RiddleOnMap& riddle)
 
 QString DayEventLabel(const DayEvent& event)
 {
-    const QString when = event.repeat ? UserText::tr("День %1, затем каждые %2 дн.").arg(event.day).arg(event.repeat)
-                                      : UserText::tr("День %1, один раз").arg(event.day);
+    const QString when = event.repeat
+                             ? UserText::tr("День %1, затем каждые %n дн.", nullptr, event.repeat).arg(event.day)
+                             : UserText::tr("День %1, один раз").arg(event.day);
     return event.text.isEmpty() ? when : when + QStringLiteral(": ") + event.text;
 }
 
