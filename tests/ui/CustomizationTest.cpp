@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 // Buttons read as their command numbers, 0 for a separator.
@@ -274,6 +276,13 @@ TEST_F(Customizing, AProfileOfAnEarlierReleaseKeepsItsMenusAndGainsTheMapMenuAnd
     for (const MenuEntry& item : MapMenu().items) {
         if (item.kind == MenuEntry::Kind::Item) {
             EXPECT_TRUE(map.contains(app->Commands().Action(item.command))) << item.text.toStdString();
+        } else if (item.kind == MenuEntry::Kind::Popup) {
+            const auto submenu =
+                std::find_if(map.begin(), map.end(), [&](QAction* a) { return a->text() == item.text; });
+            ASSERT_NE(submenu, map.end()) << item.text.toStdString();
+            const QList<QAction*> shown = Opened(*qobject_cast<CustomizableMenu*>((*submenu)->menu()));
+            for (const MenuEntry& subitem : item.items)
+                EXPECT_TRUE(shown.contains(app->Commands().Action(subitem.command))) << subitem.text.toStdString();
         }
     }
     ASSERT_TRUE(Manager().Toolbars().Toolbar(PaneId::MapToolbar));

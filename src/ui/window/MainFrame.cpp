@@ -89,14 +89,22 @@ std::vector<MenuEntry> MenuBarResources()
     return resources;
 }
 
-// The map menu's commands, shown from the start in personalised menus too.
+void CollectCommands(const MenuEntry& menu, std::vector<int>& commands)
+{
+    for (const MenuEntry& entry : menu.items) {
+        if (entry.kind == MenuEntry::Kind::Item)
+            commands.push_back(entry.command);
+        else if (entry.kind == MenuEntry::Kind::Popup)
+            CollectCommands(entry, commands);
+    }
+}
+
+// The map menu's commands, its submenus' included, shown from the start in
+// personalised menus too.
 std::vector<int> MapMenuCommands()
 {
     std::vector<int> commands;
-    for (const MenuEntry& entry : MapMenu().items) {
-        if (entry.kind == MenuEntry::Kind::Item)
-            commands.push_back(entry.command);
-    }
+    CollectCommands(MapMenu(), commands);
     return commands;
 }
 
