@@ -1143,7 +1143,7 @@ towns, heroes, mines, monsters and others.</translation>
     <name>MapInfoDialog</name>
     <message>
         <source>Сведения о карте</source>
-        <translation>Map Facts</translation>
+        <translation>Map Information</translation>
     </message>
 </context>
 <context>
