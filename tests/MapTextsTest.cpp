@@ -52,10 +52,10 @@ TEST(MapTexts, NameAndDescriptionAreTheCp1251TextsBeforeTheirTerminators)
 
 TEST(LegacyText, Cp1251CoversItsWholeTable)
 {
-    EXPECT_EQ(DecodeCp1251("Map 1\x01"), QString("Map 1\x01"));
-    EXPECT_EQ(DecodeCp1251("\xC0\xDF\xE0\xFF\xA8\xB8"), QString("АЯаяЁё"));
-    EXPECT_EQ(DecodeCp1251("\x80\x88\x98\xA0\xB9"), QString::fromUtf16(u"Ђ€\uFFFD\u00A0№"));
-    EXPECT_EQ(DecodeCp1251(QByteArrayView("a\0b", 3)), QString(QChar('a')) + QChar(0) + QChar('b'));
+    EXPECT_EQ(Decode("Map 1\x01", MapTextEncoding::Cp1251), QString("Map 1\x01"));
+    EXPECT_EQ(Decode("\xC0\xDF\xE0\xFF\xA8\xB8", MapTextEncoding::Cp1251), QString("АЯаяЁё"));
+    EXPECT_EQ(Decode("\x80\x88\x98\xA0\xB9", MapTextEncoding::Cp1251), QString::fromUtf16(u"Ђ€\uFFFD\u00A0№"));
+    EXPECT_EQ(Decode(QByteArrayView("a\0b", 3), MapTextEncoding::Cp1251), QString(QChar('a')) + QChar(0) + QChar('b'));
 }
 
 TEST(LegacyText, EachCodePageReadsItsEditionsLetters)

@@ -30,7 +30,7 @@ QByteArray Cp1251(const QString& text)
         QHash<QChar, char> table;
         for (int byte = 1; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            table.insert(DecodeCp1251(QByteArrayView(&c, 1)).at(0), c);
+            table.insert(Decode(QByteArrayView(&c, 1), MapTextEncoding::Cp1251).at(0), c);
         }
         return table;
     }();

@@ -57,6 +57,25 @@ constexpr UpperHalf kCp1250 = {
     u'\u0159', u'\u016F', u'\u00FA', u'\u0171', u'\u00FC', u'\u00FD', u'\u0163', u'\u02D9',
 };
 
+struct CodePage {
+    MapTextEncoding encoding;
+    const char* name; // as the command line and the settings write it
+    const UpperHalf* upperHalf;
+};
+constexpr CodePage kCodePages[] = {
+    {MapTextEncoding::Cp1251, "cp1251", &kCp1251},
+    {MapTextEncoding::Cp1252, "cp1252", &kCp1252},
+    {MapTextEncoding::Cp1250, "cp1250", &kCp1250},
+};
+
+const CodePage& CodePageOf(MapTextEncoding encoding)
+{
+    for (const CodePage& codePage : kCodePages)
+        if (codePage.encoding == encoding)
+            return codePage;
+    return kCodePages[0];
+}
+
 // Read by every thread that reads a map; chosen by the entry point and the
 // window's menu.
 std::atomic<MapTextEncoding> chosenMapTextEncoding{MapTextEncoding::Cp1251};
@@ -73,41 +92,20 @@ QString Decode(QByteArrayView bytes, const UpperHalf& upperHalf)
 
 } // namespace
 
-QString DecodeCp1251(QByteArrayView bytes) { return Decode(bytes, kCp1251); }
-
 QString Decode(QByteArrayView bytes, MapTextEncoding encoding)
 {
-    switch (encoding) {
-    case MapTextEncoding::Cp1252:
-        return Decode(bytes, kCp1252);
-    case MapTextEncoding::Cp1250:
-        return Decode(bytes, kCp1250);
-    case MapTextEncoding::Cp1251:
-        break;
-    }
-    return Decode(bytes, kCp1251);
+    return Decode(bytes, *CodePageOf(encoding).upperHalf);
 }
 
 std::optional<MapTextEncoding> MapTextEncodingFromName(QStringView name)
 {
-    for (const MapTextEncoding encoding : {MapTextEncoding::Cp1251, MapTextEncoding::Cp1252, MapTextEncoding::Cp1250})
-        if (name.compare(MapTextEncodingName(encoding), Qt::CaseInsensitive) == 0)
-            return encoding;
+    for (const CodePage& codePage : kCodePages)
+        if (name.compare(QLatin1StringView(codePage.name), Qt::CaseInsensitive) == 0)
+            return codePage.encoding;
     return std::nullopt;
 }
 
-QString MapTextEncodingName(MapTextEncoding encoding)
-{
-    switch (encoding) {
-    case MapTextEncoding::Cp1252:
-        return QStringLiteral("cp1252");
-    case MapTextEncoding::Cp1250:
-        return QStringLiteral("cp1250");
-    case MapTextEncoding::Cp1251:
-        break;
-    }
-    return QStringLiteral("cp1251");
-}
+QString MapTextEncodingName(MapTextEncoding encoding) { return QString::fromLatin1(CodePageOf(encoding).name); }
 
 void ChooseMapTextEncoding(MapTextEncoding encoding) { chosenMapTextEncoding = encoding; }
 

@@ -6,14 +6,11 @@
 
 #include <optional>
 
-// Text in Windows code page 1251, as the game's Russian editions write the
-// texts of their maps.
-QString DecodeCp1251(QByteArrayView bytes);
-
 // The code pages maps are written in: the Russian editions' (the default),
 // the western European and the central European editions'.
 enum class MapTextEncoding { Cp1251, Cp1252, Cp1250 };
 
+// Text in one of those code pages.
 QString Decode(QByteArrayView bytes, MapTextEncoding encoding);
 
 // "cp1251", "cp1252", "cp1250", as the command line and the settings write
